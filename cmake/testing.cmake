@@ -1,0 +1,28 @@
+# camtune_add_gtest(<target> SOURCES ... [LIBS ...] [WINE_GUI])
+#
+# Builds a GoogleTest program and registers it as one CTest test. In the Windows
+# build the test runs under Wine (the toolchain's emulator) and depends on the
+# wine_session fixture, which brings up the virtual display and the Wine prefix.
+function(camtune_add_gtest target)
+  cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${arg_SOURCES})
+  target_link_libraries(${target} PRIVATE ${arg_LIBS} GTest::gtest_main GTest::gmock)
+  if(WIN32)
+    target_link_options(${target} PRIVATE -municode)
+  endif()
+  camtune_register_test(${target} ${target})
+endfunction()
+
+# camtune_register_test(<name> <command> [args...]): add_test with the Wine fixture
+# and environment in the Windows build.
+function(camtune_register_test name)
+  add_test(NAME ${name} COMMAND ${ARGN})
+  if(WIN32)
+    set_tests_properties(${name} PROPERTIES
+      FIXTURES_REQUIRED wine_session
+      ENVIRONMENT "CAMTUNE_BUILD_DIR=${CMAKE_BINARY_DIR}"
+      TIMEOUT 600)
+  else()
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  endif()
+endfunction()

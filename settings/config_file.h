@@ -1,0 +1,53 @@
+// The config file: its clock line, its path and its text, and the writer that
+// puts it on the card without ever leaving a partial file behind.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace camtune {
+
+inline constexpr std::u16string_view kConfigFileName = u"KVXconfig.bin";
+
+// A local date and time, whole seconds.
+struct LocalTime {
+  int year;
+  int month;   // 1..12
+  int day;     // 1..31
+  int hour;    // 0..23
+  int minute;  // 0..59
+  int second;  // 0..59
+};
+
+// The clock now, in local time.
+LocalTime CurrentLocalTime();
+
+// Line 1 of the file: the time as "%Y%m%d%H%M%S" and a line feed when
+// timeUpdate is exactly "1\n", else "20000101000000\n".
+std::u16string ClockLine(const LocalTime& pressed, std::u16string_view timeUpdate);
+
+// "E:\KVXconfig.bin" for a recorded letter, the bare name for 0.
+std::u16string ConfigFilePath(char16_t driveLetter);
+
+// Joins the clock line and the seven value lines into strConfigText.
+void AssembleConfigText(const LocalTime& pressed);
+
+// A failed write: what() is UTF-8 text a user understands, giving the cause and
+// the full path of the config file.
+class ConfigFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Writes text, converted to the ANSI code page of the calling thread, to path:
+// through a temporary file beside it that replaces the target only once all
+// bytes are on disk. On failure the old file is untouched, no temporary file
+// remains, and ConfigFileError is thrown.
+void WriteConfigText(const std::u16string& path, std::u16string_view text);
+
+// What "Create config file" does once confirmed: assembles strConfigText from
+// the store and writes it to ConfigFilePath(chDriveLetter).
+void WriteConfigFile(const LocalTime& pressed);
+
+}  // namespace camtune
