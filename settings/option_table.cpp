@@ -75,9 +75,13 @@ const OptionRow* FindOption(int controlId) {
   return nullptr;
 }
 
-std::u16string ValueLine(const OptionRow& option) { return {option.digit, u'\n'}; }
+std::u16string ValueLine(const OptionRow& option) {
+  return {option.digit, u'\n'};
+}
 
-void ChooseOption(const OptionRow& option) { SettingField(option.setting) = ValueLine(option); }
+void ChooseOption(const OptionRow& option) {
+  SettingField(option.setting) = ValueLine(option);
+}
 
 void AssignDefaults() {
   for (const OptionRow& option : kOptions) {
