@@ -11,8 +11,12 @@ function(camtune_add_gtest target)
 endfunction()
 
 # camtune_register_test(<name> <command> [args...]): add_test with the Wine fixture
-# and environment in the Windows build.
+# and environment in the Windows build, where the name gets a "win_" prefix so
+# that one ctest run over both builds tells the twins apart.
 function(camtune_register_test name)
+  if(WIN32)
+    set(name win_${name})
+  endif()
   add_test(NAME ${name} COMMAND ${ARGN})
   if(WIN32)
     set_tests_properties(${name} PROPERTIES
