@@ -18,7 +18,7 @@ function(camtune_register_test name)
     set(name win_${name})
   endif()
   add_test(NAME ${name} COMMAND ${ARGN})
-  if(WIN32)
+  if(WIN32 AND CMAKE_CROSSCOMPILING)
     set_tests_properties(${name} PROPERTIES
       FIXTURES_REQUIRED wine_session
       ENVIRONMENT "CAMTUNE_BUILD_DIR=${CMAKE_BINARY_DIR}"
