@@ -1,0 +1,182 @@
+#include "app/camtunedlg.h"
+
+#include <dbt.h>
+
+#include <cstddef>
+#include <cwchar>
+#include <iterator>
+#include <span>
+
+#include "app/aboutdlg.h"
+#include "app/nvusb.h"
+#include "app/tipdlg.h"
+#include "device/drive_detection.h"
+#include "resource.h"
+#include "settings/config_file.h"
+#include "ui/paint_dc.h"
+#include "ui/resources.h"
+#include "ui/text.h"
+
+namespace {
+
+constexpr UINT_PTR kClockTimer = 1;
+constexpr UINT kClockPeriodMs = 1000;
+constexpr wchar_t kTabText[] = L"        Basic Settings        ";
+constexpr wchar_t kStartText[] = L"Connect failed ,Please reconnect !";
+
+// The page sits inside the tab control's client area, below the tab item.
+constexpr LONG kPageInsetLeft = 6;
+constexpr LONG kPageInsetTop = 30;
+constexpr LONG kPageInsetRight = 8;
+constexpr LONG kPageInsetBottom = 8;
+
+// "%Y-%m-%d %H:%M:%S"
+std::wstring ClockText(const SYSTEMTIME& time) {
+  wchar_t text[32];
+  std::swprintf(text, std::size(text), L"%04d-%02d-%02d %02d:%02d:%02d", time.wYear, time.wMonth,
+                time.wDay, time.wHour, time.wMinute, time.wSecond);
+  return text;
+}
+
+class SystemDriveTypes final : public camtune::DriveTypeQuery {
+ public:
+  unsigned DriveType(std::u16string_view text) override {
+    return GetDriveTypeW(ui::ToWide(text).c_str());
+  }
+};
+
+class StatusBox final : public camtune::StatusSink {
+ public:
+  explicit StatusBox(ui::Dialog& window) : m_window(window) {}
+  void ShowStatus(std::u16string_view text) override {
+    m_window.SetDlgItemText(IDC_STATUS_BOX, ui::ToWide(text));
+  }
+
+ private:
+  ui::Dialog& m_window;
+};
+
+// The notice record's bytes. Only events from DBT_DEVICEARRIVAL up carry a
+// record whose header gives its size; for the others the parameter is no
+// pointer at all.
+std::span<const std::byte> NoticeRecord(UINT eventType, DWORD_PTR data) {
+  if (data == 0 || eventType < DBT_DEVICEARRIVAL) return {};
+  const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(data);
+  return {reinterpret_cast<const std::byte*>(header), header->dbch_size};
+}
+
+}  // namespace
+
+CcamtuneDlg::CcamtuneDlg(HWND parent)
+    : Dialog(IDD_CAMTUNE_DIALOG, parent),
+      m_hAppIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))) {}
+
+char16_t CcamtuneDlg::DriveLetterFromUnitMask(std::uint32_t unitMask) {
+  return camtune::DriveLetterFromUnitMask(unitMask);
+}
+
+const ui::MessageMap& CcamtuneDlg::GetMessageMap() const {
+  static constexpr ui::MessageEntry kEntries[] = {
+      ui::OnMessage<&CcamtuneDlg::OnSysCommand>(WM_SYSCOMMAND),
+      ui::OnMessage<&CcamtuneDlg::OnPaint>(WM_PAINT),
+      ui::OnMessage<&CcamtuneDlg::OnQueryDragIcon>(WM_QUERYDRAGICON),
+      ui::OnMessage<&CcamtuneDlg::OnDeviceChange>(WM_DEVICECHANGE),
+      ui::OnCommand<&CcamtuneDlg::OnCreateConfigClicked>(BN_CLICKED, IDOK),
+      ui::OnMessage<&CcamtuneDlg::OnTimer>(WM_TIMER),
+      ui::OnCommand<&CcamtuneDlg::OnExitClicked>(BN_CLICKED, IDCANCEL),
+  };
+  static const ui::MessageMap kMap{&Dialog::kMessageMap, kEntries};
+  return kMap;
+}
+
+BOOL CcamtuneDlg::OnInitDialog() {
+  Dialog::OnInitDialog();
+  m_tabSettings.Attach(GetDlgItem(IDC_TAB_SETTINGS));
+  AddAboutItemToSystemMenu();
+  SetIcon(m_hAppIcon, TRUE);
+  SetIcon(m_hAppIcon, FALSE);
+  m_tabSettings.InsertItem(0, kTabText);
+  ShowPageUnderTab();
+  m_tabSettings.SetCurSel(0);
+  SetTimer(kClockTimer, kClockPeriodMs);
+  LoadNvUSB();
+  SetDlgItemText(IDC_STATUS_BOX, kStartText);
+  return TRUE;
+}
+
+void CcamtuneDlg::AddAboutItemToSystemMenu() {
+  const HMENU systemMenu = GetSystemMenu(FALSE);
+  if (systemMenu == nullptr) return;
+  const std::wstring aboutText = ui::LoadResourceString(IDS_ABOUTBOX);
+  if (aboutText.empty()) return;
+  AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(systemMenu, MF_STRING, ID_SYSMENU_ABOUT, aboutText.c_str());
+}
+
+// The page is a child of the tab control, so it moves with it; it is placed
+// once and never resized with the window.
+void CcamtuneDlg::ShowPageUnderTab() {
+  m_page1.Create(IDD_PAGE_GENERAL, m_tabSettings.Hwnd());
+  RECT area = m_tabSettings.GetClientRect();
+  area.left += kPageInsetLeft;
+  area.top += kPageInsetTop;
+  area.right -= kPageInsetRight;
+  area.bottom -= kPageInsetBottom;
+  m_page1.MoveWindow(area, TRUE);
+  m_page1.ShowWindow(SW_SHOWNORMAL);
+}
+
+void CcamtuneDlg::OnSysCommand(UINT nID, LPARAM) {
+  if ((nID & 0xFFF0) != ID_SYSMENU_ABOUT) {
+    PassToDefault();  // move, size, close and the rest of the system menu
+    return;
+  }
+  CAboutDlg about(Hwnd());
+  about.DoModal();
+}
+
+void CcamtuneDlg::OnPaint() {
+  if (!IsIconic(Hwnd())) {
+    PassToDefault();
+    return;
+  }
+  ui::PaintDC dc(Hwnd());
+  SendMessageW(Hwnd(), WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.Handle()), 0);
+  RECT client{};
+  GetClientRect(Hwnd(), &client);
+  const int x = (client.right - client.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
+  const int y = (client.bottom - client.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
+  DrawIcon(dc.Handle(), x, y, m_hAppIcon);
+}
+
+HCURSOR CcamtuneDlg::OnQueryDragIcon() {
+  return static_cast<HCURSOR>(m_hAppIcon);
+}
+
+BOOL CcamtuneDlg::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) {
+  SystemDriveTypes driveTypes;
+  StatusBox statusBox(*this);
+  camtune::HandleDeviceNotice(nEventType, NoticeRecord(nEventType, dwData), driveTypes, statusBox);
+  return TRUE;
+}
+
+// Takes the place of OK, so the window stays open. The time is read before the
+// confirmation so that the file carries the moment of the press. A failed
+// write throws; the dialog layer reports it and the user can try again.
+void CcamtuneDlg::OnCreateConfigClicked() {
+  const camtune::LocalTime pressed = camtune::CurrentLocalTime();
+  TipDlg confirmation(Hwnd());
+  if (confirmation.DoModal() != IDOK) return;
+  camtune::WriteConfigFile(pressed);
+}
+
+void CcamtuneDlg::OnTimer(UINT_PTR) {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  SetDlgItemText(IDC_CLOCK_BOX, ClockText(now));
+  PassToDefault();
+}
+
+void CcamtuneDlg::OnExitClicked() {
+  OnCancel();
+}

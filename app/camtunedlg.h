@@ -1,0 +1,39 @@
+// The main window: status box, clock, the settings tab holding the general
+// page, "Create config file" and "Exit", and the about box on the system menu.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "pages/mpage1.h"
+#include "ui/dialog.h"
+#include "ui/tab_control.h"
+
+class CcamtuneDlg : public ui::Dialog {
+ public:
+  explicit CcamtuneDlg(HWND parent = nullptr);
+
+  // The letter of the lowest drive in a volume notice's unit mask.
+  static char16_t DriveLetterFromUnitMask(std::uint32_t unitMask);
+
+ protected:
+  BOOL OnInitDialog() override;
+  const ui::MessageMap& GetMessageMap() const override;
+
+ private:
+  void OnSysCommand(UINT nID, LPARAM lParam);
+  void OnPaint();
+  HCURSOR OnQueryDragIcon();
+  BOOL OnDeviceChange(UINT nEventType, DWORD_PTR dwData);
+  void OnCreateConfigClicked();
+  void OnTimer(UINT_PTR nIDEvent);
+  void OnExitClicked();
+
+  void AddAboutItemToSystemMenu();
+  void ShowPageUnderTab();
+
+  HICON m_hAppIcon;
+  ui::TabControl m_tabSettings;
+  MPage1 m_page1;
+};

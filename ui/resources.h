@@ -1,0 +1,22 @@
+// Resources of the running program, looked up by explicit language.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace ui {
+
+// The language whose dialog templates the program shows: Japanese under a
+// Japanese user-interface language, Chinese (PRC) for every other one (its
+// page template carries the English texts). Chosen once per run.
+LANGID TemplateLanguage();
+
+// Dialog template templateId in TemplateLanguage(), or in Chinese (PRC) when
+// it has no such variant; nullptr when neither exists.
+const DLGTEMPLATE* FindDialogTemplate(int templateId);
+
+// String resource stringId, empty when missing.
+std::wstring LoadResourceString(UINT stringId);
+
+}  // namespace ui
