@@ -46,8 +46,9 @@ class ConfigFileError : public std::runtime_error {
 // remains, and ConfigFileError is thrown.
 void WriteConfigText(const std::u16string& path, std::u16string_view text);
 
-// What "Create config file" does once confirmed: assembles strConfigText from
-// the store and writes it to ConfigFilePath(chDriveLetter).
+// What "Create config file" does once confirmed: joins the text from the store
+// and writes it to ConfigFilePath(chDriveLetter). strConfigText takes the text
+// once the file is written; after a failure it still holds the last file's.
 void WriteConfigFile(const LocalTime& pressed);
 
 }  // namespace camtune

@@ -1,0 +1,18 @@
+// Replacing a file's contents so that it is either the old file or the
+// complete new one, never a truncated or partial mix.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "settings/file_backend.h"
+
+namespace camtune {
+
+// Converts text to the ANSI code page and writes it to a temporary file beside
+// path, flushes it, then replaces path with it. On any failure the temporary
+// file is removed, path keeps its old bytes, and ConfigFileError names the
+// cause and the full path.
+void WriteFileAtomically(FileBackend& fs, const std::u16string& path, std::u16string_view text);
+
+}  // namespace camtune

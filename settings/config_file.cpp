@@ -1,0 +1,59 @@
+#include "settings/config_file.h"
+
+#include <cstdio>
+
+#include "settings/atomic_write.h"
+#include "settings/file_backend.h"
+#include "settings/option_table.h"
+#include "settings/settings_store.h"
+
+namespace camtune {
+namespace {
+
+// Line 1 when the camera is not to take the time: it keeps its own clock.
+constexpr std::u16string_view kFixedClockLine = u"20000101000000\n";
+
+std::u16string ConfigText(const LocalTime& pressed) {
+  std::u16string text = ClockLine(pressed, strTimeUpdate);
+  for (const Setting setting : kFileLineOrder) text += SettingField(setting);
+  return text;
+}
+
+}  // namespace
+
+LocalTime CurrentLocalTime() {
+  return SystemLocalTime();
+}
+
+std::u16string ClockLine(const LocalTime& pressed, std::u16string_view timeUpdate) {
+  if (timeUpdate != u"1\n") return std::u16string(kFixedClockLine);
+  char digits[64];
+  const int length =
+      std::snprintf(digits, sizeof digits, "%04d%02d%02d%02d%02d%02d\n", pressed.year,
+                    pressed.month, pressed.day, pressed.hour, pressed.minute, pressed.second);
+  return std::u16string(digits, digits + length);
+}
+
+std::u16string ConfigFilePath(char16_t driveLetter) {
+  if (driveLetter == 0) return std::u16string(kConfigFileName);
+  return std::u16string{driveLetter, u':', u'\\'} + std::u16string(kConfigFileName);
+}
+
+void AssembleConfigText(const LocalTime& pressed) {
+  strConfigText = ConfigText(pressed);
+}
+
+void WriteConfigText(const std::u16string& path, std::u16string_view text) {
+  const std::unique_ptr<FileBackend> fs = MakeSystemFileBackend();
+  WriteFileAtomically(*fs, path, text);
+}
+
+void WriteConfigFile(const LocalTime& pressed) {
+  // The store changes only once the file is there: a failed write leaves it as
+  // it was, so pressing the button again starts from the same state.
+  const std::u16string text = ConfigText(pressed);
+  WriteConfigText(ConfigFilePath(chDriveLetter), text);
+  strConfigText = text;
+}
+
+}  // namespace camtune

@@ -1,0 +1,13 @@
+#include "settings/error_causes.h"
+
+#include <algorithm>
+
+namespace camtune {
+
+std::string DescribeError(std::span<const ErrorCause> table, int code) {
+  const auto found = std::ranges::find(table, code, &ErrorCause::code);
+  if (found != table.end()) return std::string(found->words);
+  return "an unexpected error occurred (system error " + std::to_string(code) + ")";
+}
+
+}  // namespace camtune

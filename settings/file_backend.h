@@ -1,0 +1,65 @@
+// What writing the config file needs from the operating system.
+//
+// The write algorithm is written once against this interface; each platform
+// supplies one implementation, and tests wrap it to make any single step fail.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings/config_file.h"
+
+namespace camtune {
+
+struct IoError {
+  int code = 0;            // the system's error code; 0 when no call failed (a short write)
+  std::string cause;       // UTF-8 words for the user, e.g. "access is denied"
+  bool nameTaken = false;  // an exclusive create met an existing name: try another
+};
+
+// Empty when the call succeeded.
+using IoResult = std::optional<IoError>;
+
+// A file this process has just created and holds without sharing. Destroying
+// it closes it if Close() has not.
+class NewFile {
+ public:
+  virtual ~NewFile() = default;
+  // written reports how many bytes reached the file, also when the call fails.
+  virtual IoResult Write(std::string_view bytes, std::size_t& written) = 0;
+  // Pushes the data through the system's cache onto the medium.
+  virtual IoResult Flush() = 0;
+  virtual IoResult Close() = 0;
+};
+
+class FileBackend {
+ public:
+  virtual ~FileBackend() = default;
+
+  // The absolute form of path, resolved against the working directory. Its
+  // folder part ends at the last FolderSeparator().
+  virtual std::u16string FullPath(const std::u16string& path) = 0;
+  virtual char16_t FolderSeparator() const = 0;
+
+  // The text in the ANSI code page of the calling thread.
+  virtual IoResult ToAnsi(std::u16string_view text, std::string& bytes) = 0;
+
+  // Creates path, failing with nameTaken if anything already has that name.
+  virtual IoResult CreateNew(const std::u16string& path, std::unique_ptr<NewFile>& file) = 0;
+
+  // Puts the closed file from in the place of to, whether or not to exists.
+  virtual IoResult Replace(const std::u16string& from, const std::u16string& to) = 0;
+
+  // Best effort: used only to clean up after a failure already reported.
+  virtual void Remove(const std::u16string& path) = 0;
+};
+
+std::unique_ptr<FileBackend> MakeSystemFileBackend();
+
+// The system clock in local time.
+LocalTime SystemLocalTime();
+
+}  // namespace camtune

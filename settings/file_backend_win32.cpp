@@ -1,0 +1,180 @@
+// The file backend on Windows: the one file in settings/ that speaks Win32.
+#include <windows.h>
+
+#include <utility>
+
+#include "settings/error_causes.h"
+#include "settings/file_backend.h"
+
+namespace camtune {
+namespace {
+
+constexpr ErrorCause kWin32Causes[] = {
+    {ERROR_FILE_NOT_FOUND, "the file was not found"},
+    {ERROR_PATH_NOT_FOUND, "the path was not found"},
+    {ERROR_TOO_MANY_OPEN_FILES, "too many files are open"},
+    {ERROR_ACCESS_DENIED, "access is denied"},
+    {ERROR_INVALID_HANDLE, "the file handle is invalid"},
+    {ERROR_INVALID_DRIVE, "there is no such drive (was the card removed?)"},
+    {ERROR_WRITE_PROTECT, "the disk is write-protected"},
+    {ERROR_NOT_READY, "the drive is not ready (is a card inserted?)"},
+    {ERROR_CRC, "a hardware input/output error occurred"},
+    {ERROR_GEN_FAILURE, "a hardware input/output error occurred"},
+    {ERROR_IO_DEVICE, "a hardware input/output error occurred"},
+    {ERROR_SHARING_VIOLATION, "it is in use by another program (sharing violation)"},
+    {ERROR_LOCK_VIOLATION, "part of it is locked by another program (lock violation)"},
+    {ERROR_HANDLE_DISK_FULL, "the disk is full"},
+    {ERROR_DISK_FULL, "the disk is full"},
+    {ERROR_DEV_NOT_EXIST, "the device is no longer there (was the card removed?)"},
+    {ERROR_FILE_EXISTS, "a file of that name already exists"},
+    {ERROR_ALREADY_EXISTS, "a file of that name already exists"},
+    {ERROR_CANNOT_MAKE, "the folder is full"},
+    {ERROR_INVALID_NAME, "the path is invalid"},
+    {ERROR_DIRECTORY, "the folder name is invalid"},
+    {ERROR_FILENAME_EXCED_RANGE, "the path is too long"},
+    {ERROR_NO_UNICODE_TRANSLATION,
+     "the text holds a character the ANSI code page cannot represent"},
+};
+
+IoError Win32Failure(DWORD code) {
+  const bool taken = code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS;
+  return IoError{static_cast<int>(code), DescribeError(kWin32Causes, static_cast<int>(code)),
+                 taken};
+}
+
+IoResult LastError() {
+  return Win32Failure(GetLastError());
+}
+
+const wchar_t* Wide(const std::u16string& text) {
+  return reinterpret_cast<const wchar_t*>(text.c_str());
+}
+
+// A missing drive shows up as "file/path not found", which would send the user
+// looking for a folder; say instead that the drive is not there.
+DWORD RefineNotFound(const std::u16string& path, DWORD code) {
+  const bool notFound = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+  if (!notFound || path.size() < 3 || path[1] != u':') return code;
+  const std::u16string root = path.substr(0, 3);
+  return GetDriveTypeW(Wide(root)) == DRIVE_NO_ROOT_DIR ? ERROR_INVALID_DRIVE : code;
+}
+
+class UniqueHandle {
+ public:
+  explicit UniqueHandle(HANDLE handle) : handle_(handle) {}
+  UniqueHandle(const UniqueHandle&) = delete;
+  UniqueHandle& operator=(const UniqueHandle&) = delete;
+  ~UniqueHandle() { Close(); }
+
+  HANDLE get() const { return handle_; }
+  bool Close() {
+    return handle_ == INVALID_HANDLE_VALUE ||
+           CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+// Replacing a file that another program holds open fails with "access is
+// denied", which would send the user looking at permissions. A read open of the
+// target tells the cases apart: it meets a sharing violation when the file is
+// held without sharing.
+DWORD RefineReplaceFailure(const std::u16string& target, DWORD code) {
+  if (code != ERROR_ACCESS_DENIED) return code;
+  constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  const UniqueHandle probe(CreateFileW(Wide(target), GENERIC_READ, kShareAll, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  const bool held =
+      probe.get() == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION;
+  return held ? ERROR_SHARING_VIOLATION : code;
+}
+
+class Win32NewFile : public NewFile {
+ public:
+  explicit Win32NewFile(HANDLE handle) : handle_(handle) {}
+
+  // One WriteFile, as the text is a few dozen bytes; a partial write is left
+  // for the caller to report.
+  IoResult Write(std::string_view bytes, std::size_t& written) override {
+    DWORD done = 0;
+    const DWORD size = static_cast<DWORD>(bytes.size());
+    const BOOL ok = WriteFile(handle_.get(), bytes.data(), size, &done, nullptr);
+    written = done;
+    return ok ? IoResult() : LastError();
+  }
+
+  IoResult Flush() override { return FlushFileBuffers(handle_.get()) ? IoResult() : LastError(); }
+
+  IoResult Close() override { return handle_.Close() ? IoResult() : LastError(); }
+
+ private:
+  UniqueHandle handle_;
+};
+
+class Win32FileBackend : public FileBackend {
+ public:
+  std::u16string FullPath(const std::u16string& path) override {
+    const DWORD size = GetFullPathNameW(Wide(path), 0, nullptr, nullptr);
+    if (size == 0) return path;
+    std::u16string full(size, u'\0');
+    const DWORD length =
+        GetFullPathNameW(Wide(path), size, reinterpret_cast<wchar_t*>(full.data()), nullptr);
+    if (length == 0 || length >= size) return path;
+    full.resize(length);
+    return full;
+  }
+
+  char16_t FolderSeparator() const override { return u'\\'; }
+
+  IoResult ToAnsi(std::u16string_view text, std::string& bytes) override {
+    bytes.clear();
+    if (text.empty()) return {};
+    const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
+    const int length = static_cast<int>(text.size());
+    const int size =
+        WideCharToMultiByte(CP_THREAD_ACP, 0, wide, length, nullptr, 0, nullptr, nullptr);
+    if (size == 0) return LastError();
+    bytes.resize(static_cast<std::size_t>(size));
+    if (WideCharToMultiByte(CP_THREAD_ACP, 0, wide, length, bytes.data(), size, nullptr, nullptr) ==
+        0) {
+      return LastError();
+    }
+    return {};
+  }
+
+  // Share mode 0: nobody else can open the file while it is being written.
+  IoResult CreateNew(const std::u16string& path, std::unique_ptr<NewFile>& file) override {
+    const HANDLE handle = CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+      return Win32Failure(RefineNotFound(path, GetLastError()));
+    }
+    file = std::make_unique<Win32NewFile>(handle);
+    return {};
+  }
+
+  IoResult Replace(const std::u16string& from, const std::u16string& to) override {
+    constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    if (MoveFileExW(Wide(from), Wide(to), kFlags)) return {};
+    return Win32Failure(RefineReplaceFailure(to, GetLastError()));
+  }
+
+  void Remove(const std::u16string& path) override { DeleteFileW(Wide(path)); }
+};
+
+}  // namespace
+
+std::unique_ptr<FileBackend> MakeSystemFileBackend() {
+  return std::make_unique<Win32FileBackend>();
+}
+
+// The Win32 clock rather than the C runtime's localtime: under Wine the two
+// can disagree about the time zone, and the Win32 one is what the system shows.
+LocalTime SystemLocalTime() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
+}  // namespace camtune
