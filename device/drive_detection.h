@@ -34,7 +34,12 @@ class StatusSink {
 char16_t DriveLetterFromUnitMask(std::uint32_t unitMask);
 
 // Handles one WM_DEVICECHANGE. record holds the notice record's bytes as the
-// system delivered them (empty for a null record). Always returns true.
+// system delivered them (empty for a null record). A removal of anything shows
+// kNoDeviceText and keeps the recorded letter; a volume arrival records the
+// lowest letter of its mask and shows it followed by strDeviceMarker. An
+// arrival whose record is missing, too short, of another device kind or names
+// no drive changes nothing, and so do all other events. Always returns true:
+// the system takes that as consent, also to a request to remove a device.
 bool HandleDeviceNotice(std::uint32_t eventCode, std::span<const std::byte> record,
                         DriveTypeQuery& driveTypes, StatusSink& status);
 
