@@ -1,13 +1,8 @@
 #include "app/camtunedlg.h"
 
-#include <dbt.h>
-
-#include <cstddef>
-#include <cwchar>
-#include <iterator>
-#include <span>
-
 #include "app/aboutdlg.h"
+#include "app/clock_text.h"
+#include "app/device_ports.h"
 #include "app/nvusb.h"
 #include "app/tipdlg.h"
 #include "device/drive_detection.h"
@@ -15,7 +10,6 @@
 #include "settings/config_file.h"
 #include "ui/paint_dc.h"
 #include "ui/resources.h"
-#include "ui/text.h"
 
 namespace {
 
@@ -29,41 +23,6 @@ constexpr LONG kPageInsetLeft = 6;
 constexpr LONG kPageInsetTop = 30;
 constexpr LONG kPageInsetRight = 8;
 constexpr LONG kPageInsetBottom = 8;
-
-// "%Y-%m-%d %H:%M:%S"
-std::wstring ClockText(const SYSTEMTIME& time) {
-  wchar_t text[32];
-  std::swprintf(text, std::size(text), L"%04d-%02d-%02d %02d:%02d:%02d", time.wYear, time.wMonth,
-                time.wDay, time.wHour, time.wMinute, time.wSecond);
-  return text;
-}
-
-class SystemDriveTypes final : public camtune::DriveTypeQuery {
- public:
-  unsigned DriveType(std::u16string_view text) override {
-    return GetDriveTypeW(ui::ToWide(text).c_str());
-  }
-};
-
-class StatusBox final : public camtune::StatusSink {
- public:
-  explicit StatusBox(ui::Dialog& window) : m_window(window) {}
-  void ShowStatus(std::u16string_view text) override {
-    m_window.SetDlgItemText(IDC_STATUS_BOX, ui::ToWide(text));
-  }
-
- private:
-  ui::Dialog& m_window;
-};
-
-// The notice record's bytes. Only events from DBT_DEVICEARRIVAL up carry a
-// record whose header gives its size; for the others the parameter is no
-// pointer at all.
-std::span<const std::byte> NoticeRecord(UINT eventType, DWORD_PTR data) {
-  if (data == 0 || eventType < DBT_DEVICEARRIVAL) return {};
-  const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(data);
-  return {reinterpret_cast<const std::byte*>(header), header->dbch_size};
-}
 
 }  // namespace
 
@@ -155,7 +114,7 @@ HCURSOR CcamtuneDlg::OnQueryDragIcon() {
 
 BOOL CcamtuneDlg::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) {
   SystemDriveTypes driveTypes;
-  StatusBox statusBox(*this);
+  StatusBox statusBox(*this, IDC_STATUS_BOX);
   camtune::HandleDeviceNotice(nEventType, NoticeRecord(nEventType, dwData), driveTypes, statusBox);
   return TRUE;
 }

@@ -69,7 +69,7 @@ HMODULE LoadBesideProgram(const wchar_t* fileName) {
 // its "\n" into a second "\r\n".
 void ReportMissingLibrary() {
   _setmode(_fileno(stdout), _O_BINARY);
-  std::printf("Cannot find NvUSB.dll\r\n");
+  std::fputs("Cannot find NvUSB.dll\r\n", stdout);
   std::fflush(stdout);
 }
 
