@@ -1,0 +1,57 @@
+#include "cli/help.h"
+
+#include "cli/vocabulary.h"
+
+namespace camtune::cli {
+namespace {
+
+constexpr std::string_view kUsage =
+    "camtune-cli prepares the camera's config file, KVXconfig.bin.\n"
+    "\n"
+    "Usage:\n"
+    "  camtune-cli write [SETTINGS] [--to DIR | --stdout]\n"
+    "  camtune-cli show FILE\n"
+    "  camtune-cli --help | --version\n"
+    "\n"
+    "write  writes the file with the settings given and the others at their defaults.\n"
+    "       Without --to it looks for the camera's card among the removable volumes\n"
+    "       and writes to its root if it finds exactly one.\n"
+    "show   prints the settings a config file holds.\n"
+    "\n"
+    "Settings (values are not case-sensitive):\n";
+
+constexpr std::string_view kClockNote =
+    "                      YES puts the local time on line 1 for the camera's clock;\n"
+    "                      NO leaves the camera's clock alone.\n";
+
+constexpr std::string_view kTargetsAndStatus =
+    "\n"
+    "Where to write:\n"
+    "  --to DIR            a folder, a mount point, or on Windows a drive such as E:\n"
+    "  --stdout            the file's bytes to standard output\n"
+    "\n"
+    "Exit status: 0 done; 1 the file could not be written or read, or is malformed;\n"
+    "2 a wrong command line, or not exactly one card found.\n";
+
+constexpr size_t kOptionColumn = 22;
+
+std::string SettingEntry(const CliSetting& cli) {
+  std::string entry = "  " + std::string(cli.option) + " VALUE";
+  entry.resize(kOptionColumn, ' ');
+  entry += SettingLabel(cli.setting) + ", default " + ValueName(DefaultOf(cli.setting)) + "\n";
+  return entry + std::string(kOptionColumn, ' ') + AllowedValues(cli.setting) + "\n";
+}
+
+}  // namespace
+
+std::string_view Version() {
+  return CAMTUNE_VERSION;
+}
+
+std::string HelpText() {
+  std::string text(kUsage);
+  for (const CliSetting& cli : kCliSettings) text += SettingEntry(cli);
+  return text + std::string(kClockNote) + std::string(kTargetsAndStatus);
+}
+
+}  // namespace camtune::cli

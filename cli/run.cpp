@@ -1,0 +1,33 @@
+#include "cli/run.h"
+
+#include "cli/arguments.h"
+#include "cli/help.h"
+#include "cli/show_command.h"
+#include "cli/write_command.h"
+
+namespace camtune::cli {
+
+Surroundings SystemSurroundings() {
+  return {CurrentLocalTime, FindCards};
+}
+
+int Run(std::span<const std::string> args, const Console& console,
+        const Surroundings& surroundings) {
+  Request request;
+  try {
+    request = ParseArguments(args);
+  } catch (const UsageError& error) {
+    console.err << "camtune-cli: " << error.what() << "\n"
+                << "Run \"camtune-cli --help\" for the settings and their values.\n";
+    return kUsage;
+  }
+  switch (request.command) {
+    case Command::Help: console.out << HelpText(); return kSuccess;
+    case Command::Version: console.out << "camtune-cli " << Version() << "\n"; return kSuccess;
+    case Command::Show: return ShowConfigFile(request.file, console);
+    case Command::Write: return WriteConfigFile(request, console, surroundings);
+  }
+  return kUsage;  // unreachable: every command is handled above
+}
+
+}  // namespace camtune::cli

@@ -1,0 +1,38 @@
+// The program behind main: one command line in, an exit status out.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cli/volumes.h"
+#include "settings/config_file.h"
+
+namespace camtune::cli {
+
+enum ExitStatus : int {
+  kSuccess = 0,
+  kFailure = 1,  // the file could not be written or read, or is malformed
+  kUsage = 2,    // the command line is wrong, or no single card to write to
+};
+
+struct Console {
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// What the program asks of the system, replaceable in tests.
+struct Surroundings {
+  std::function<LocalTime()> now;
+  std::function<std::vector<Volume>()> findCards;
+};
+
+Surroundings SystemSurroundings();
+
+// args without the program name, UTF-8.
+int Run(std::span<const std::string> args, const Console& console,
+        const Surroundings& surroundings);
+
+}  // namespace camtune::cli

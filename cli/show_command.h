@@ -1,0 +1,16 @@
+// "show FILE": a config file's settings, as the page names them.
+#pragma once
+
+#include <string>
+
+#include "cli/config_reader.h"
+#include "cli/run.h"
+
+namespace camtune::cli {
+
+// One line per setting in file order, the clock first.
+std::string DescribeConfig(const ConfigContents& contents);
+
+int ShowConfigFile(const std::string& file, const Console& console);
+
+}  // namespace camtune::cli

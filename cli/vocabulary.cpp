@@ -1,0 +1,81 @@
+#include "cli/vocabulary.h"
+
+#include <algorithm>
+
+#include "settings/utf8.h"
+
+namespace camtune::cli {
+namespace {
+
+char Upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Both the labels and what the user types go through this, so "4 k" and
+// "12m(4000x3000)" are accepted as well.
+std::string Normalised(std::string_view text) {
+  std::string result;
+  for (const char c : text.substr(0, text.find('('))) {
+    if (c != ' ') result += c;
+  }
+  return result;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return Upper(x) == Upper(y); });
+}
+
+}  // namespace
+
+const CliSetting* FindCliSetting(std::string_view option) {
+  const auto found = std::ranges::find(kCliSettings, option, &CliSetting::option);
+  return found == kCliSettings.end() ? nullptr : &*found;
+}
+
+std::string ValueName(const OptionRow& option) {
+  return Normalised(ToUtf8(option.englishLabel));
+}
+
+std::vector<const OptionRow*> ValuesOf(Setting setting) {
+  std::vector<const OptionRow*> values;
+  for (const OptionRow& option : kOptions) {
+    if (option.setting == setting && !option.englishLabel.empty()) values.push_back(&option);
+  }
+  return values;
+}
+
+const OptionRow* FindValue(Setting setting, std::string_view typed) {
+  const std::string wanted = Normalised(typed);
+  for (const OptionRow* option : ValuesOf(setting)) {
+    if (SameIgnoringCase(ValueName(*option), wanted)) return option;
+  }
+  return nullptr;
+}
+
+const OptionRow* FindDigit(Setting setting, char digit) {
+  for (const OptionRow* option : ValuesOf(setting)) {
+    if (option->digit == static_cast<char16_t>(digit)) return option;
+  }
+  return nullptr;
+}
+
+const OptionRow& DefaultOf(Setting setting) {
+  const std::vector<const OptionRow*> values = ValuesOf(setting);
+  const auto found = std::ranges::find_if(values, &OptionRow::isDefault);
+  return found == values.end() ? *values.front() : **found;
+}
+
+std::string AllowedValues(Setting setting) {
+  std::string list;
+  for (const OptionRow* option : ValuesOf(setting)) {
+    if (!list.empty()) list += ", ";
+    list += ValueName(*option);
+  }
+  return list;
+}
+
+std::string SettingLabel(Setting setting) {
+  return ToUtf8(InfoFor(setting).englishLabel);
+}
+
+}  // namespace camtune::cli

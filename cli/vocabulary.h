@@ -1,0 +1,57 @@
+// The command line's words for the page's settings and their values.
+//
+// The values are the English-text page's labels, made easy to type: spaces
+// dropped and anything from "(" on left out, so "4 K" is typed 4K and
+// "12M(4000x3000)" is typed 12M. Case does not matter.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/option_table.h"
+
+namespace camtune::cli {
+
+struct CliSetting {
+  Setting setting;
+  std::string_view option;
+};
+
+// In the page's order.
+inline constexpr std::array<CliSetting, 8> kCliSettings = {{
+    {Setting::VideoRes, "--video"},
+    {Setting::LoopRecord, "--loop"},
+    {Setting::PhotoSize, "--photo"},
+    {Setting::Audio, "--audio"},
+    {Setting::AutoPowerOff, "--auto-off"},
+    {Setting::StatusLamp, "--led"},
+    {Setting::Frequency, "--flicker"},
+    {Setting::TimeUpdate, "--set-clock"},
+}};
+
+// The setting behind an option name such as "--video", or nullptr.
+const CliSetting* FindCliSetting(std::string_view option);
+
+// "4K" for the option labelled "4 K".
+std::string ValueName(const OptionRow& option);
+
+// The options the English-text page offers for a setting, in page order.
+std::vector<const OptionRow*> ValuesOf(Setting setting);
+
+// The option whose value name matches typed, or nullptr.
+const OptionRow* FindValue(Setting setting, std::string_view typed);
+
+// The option with this digit, or nullptr: how a file's line is read back.
+const OptionRow* FindDigit(Setting setting, char digit);
+
+const OptionRow& DefaultOf(Setting setting);
+
+// "4K, 2.7K, 1080P60, 1080P30, 720P"
+std::string AllowedValues(Setting setting);
+
+// The frame's label on the English-text page, "Video Resolution".
+std::string SettingLabel(Setting setting);
+
+}  // namespace camtune::cli

@@ -1,0 +1,18 @@
+// Where the camera's card might be: removable volumes that can take the file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace camtune::cli {
+
+struct Volume {
+  std::string location;  // UTF-8: a mount point, or a drive such as "E:"
+  std::string device;    // what to tell the user it is, such as "/dev/sdb1"; may be empty
+};
+
+// The removable volumes of this system. Built per platform: volumes_posix.cpp,
+// volumes_win32.cpp.
+std::vector<Volume> FindCards();
+
+}  // namespace camtune::cli

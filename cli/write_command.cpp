@@ -1,0 +1,74 @@
+#include "cli/write_command.h"
+
+#include <optional>
+
+#include "cli/paths.h"
+#include "settings/settings_store.h"
+#include "settings/utf8.h"
+
+namespace camtune::cli {
+namespace {
+
+// "/media/user/CARD (/dev/sdb1)", or the bare location where the system names
+// no device.
+std::string Described(const Volume& volume) {
+  return volume.location + (volume.device.empty() ? "" : " (" + volume.device + ")");
+}
+
+// None or several: nothing is written, and the user picks with --to.
+void ReportNoSingleCard(const std::vector<Volume>& cards, const Console& console) {
+  if (cards.empty()) {
+    console.err << "camtune-cli: no removable volume found; wrote nothing.\n"
+                << "Connect the camera's card, or name the folder to write to with --to DIR.\n";
+    return;
+  }
+  console.err << "camtune-cli: several removable volumes found; wrote nothing:\n";
+  for (const Volume& card : cards) console.err << "  " << Described(card) << "\n";
+  console.err << "Choose the camera's card with --to DIR.\n";
+}
+
+// The folder to write into: --to, or the one removable volume there is. Never
+// a guess between several.
+std::optional<std::string> TargetFolder(const Request& request, const Console& console,
+                                        const Surroundings& surroundings) {
+  if (request.toDir) return request.toDir;
+  const std::vector<Volume> cards = surroundings.findCards();
+  if (cards.size() != 1) {
+    ReportNoSingleCard(cards, console);
+    return std::nullopt;
+  }
+  console.out << "Card found at " << Described(cards[0]) << "\n";
+  return cards[0].location;
+}
+
+// The store is what the window writes from; unset settings take the page's defaults.
+void ChooseSettings(const Request& request) {
+  AssignDefaults();
+  for (const OptionRow* option : request.choices) ChooseOption(*option);
+}
+
+}  // namespace
+
+int WriteConfigFile(const Request& request, const Console& console,
+                    const Surroundings& surroundings) {
+  ChooseSettings(request);
+  AssembleConfigText(surroundings.now());
+  if (request.toStdout) {
+    // All ASCII by construction, so these are the bytes the file would hold.
+    console.out << ToUtf8(strConfigText);
+    return kSuccess;
+  }
+  const std::optional<std::string> folder = TargetFolder(request, console, surroundings);
+  if (!folder) return kUsage;
+  const std::filesystem::path path = ConfigPathIn(*folder);
+  try {
+    WriteConfigText(path.u16string(), strConfigText);
+  } catch (const ConfigFileError& error) {
+    console.err << "camtune-cli: " << error.what() << "\n";
+    return kFailure;
+  }
+  console.out << "Wrote " << Utf8(path) << "\n";
+  return kSuccess;
+}
+
+}  // namespace camtune::cli
