@@ -1,0 +1,102 @@
+// Mistakes on the command line: exit status 2, the offender and what is
+// allowed named, nothing written. Also --help and --version.
+#include <gtest/gtest.h>
+
+#include "cli_test_support.h"
+
+namespace camtune::cli {
+namespace {
+
+using testing::RunCli;
+using testing::ScratchFolder;
+
+struct ArgumentErrorCase {
+  std::vector<std::string> args;
+  std::vector<std::string_view> mentions;
+};
+
+void PrintTo(const ArgumentErrorCase& c, std::ostream* os) {
+  *os << testing::Joined(c.args);
+}
+
+const ArgumentErrorCase kArgumentErrors[] = {
+    {{}, {"no command", "write, show, --help or --version"}},
+    {{"frobnicate"}, {"\"frobnicate\"", "write, show, --help or --version"}},
+    {{"write", "--video", "8K"}, {"\"8K\"", "--video", "4K, 2.7K, 1080P60, 1080P30, 720P"}},
+    {{"write", "--loop"}, {"--loop needs a value", "OFF, 1MIN, 2MIN, 3MIN, 5MIN, 10MIN"}},
+    {{"write", "--photo", "16M"}, {"\"16M\"", "12M, 8M, 5M, 3M, 2M, 1M"}},
+    {{"write", "--audio=loud"}, {"\"loud\"", "--audio", "ON, OFF"}},
+    {{"write", "--auto-off", "2MIN"}, {"\"2MIN\"", "NO, 1MIN, 3MIN, 5MIN"}},
+    {{"write", "--led", "BLINK"}, {"\"BLINK\"", "--led", "ON, OFF"}},
+    {{"write", "--flicker", "50"}, {"\"50\"", "50Hz, 60Hz"}},
+    {{"write", "--set-clock", "maybe"}, {"\"maybe\"", "--set-clock", "YES, NO"}},
+    {{"write", "--colour", "red"},
+     {"\"--colour\"",
+      "--video, --loop, --photo, --audio, --auto-off, --led, --flicker, "
+      "--set-clock, --to, --stdout"}},
+    {{"write", "4K"}, {"\"4K\"", "--video 4K"}},
+    {{"write", "--video", "4K", "--video", "720P"}, {"--video is given more than once"}},
+    {{"write", "--to", "a", "--to", "b"}, {"--to is given more than once"}},
+    {{"write", "--to"}, {"--to needs a value"}},
+    {{"write", "--to", "card", "--stdout"}, {"--to and --stdout"}},
+    {{"write", "--stdout=yes"}, {"--stdout takes no value"}},
+    {{"show"}, {"FILE"}},
+    {{"show", "a.bin", "b.bin"}, {"\"b.bin\""}},
+    {{"show", "--verbose"}, {"\"--verbose\""}},
+    {{"--version", "extra"}, {"--version takes no arguments"}},
+};
+
+class ArgumentErrorTest : public ::testing::TestWithParam<ArgumentErrorCase> {};
+
+TEST_P(ArgumentErrorTest, NamesTheOffenderAndWritesNothing) {
+  // A card is there to be written to, so that nothing written shows.
+  const ScratchFolder card;
+  const auto result = RunCli(GetParam().args, testing::WithCards({{card.utf8(), "/dev/sdb1"}}));
+
+  EXPECT_EQ(result.status, 2);
+  EXPECT_TRUE(result.out.empty()) << result.out;
+  for (const std::string_view mention : GetParam().mentions) {
+    EXPECT_NE(result.err.find(mention), std::string::npos) << "missing " << mention << " in\n"
+                                                           << result.err;
+  }
+  EXPECT_TRUE(card.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ArgumentErrorTest, ::testing::ValuesIn(kArgumentErrors));
+
+TEST(Help, ListsEverySettingWithItsValuesAndDefault) {
+  const auto result = RunCli({"--help"});
+
+  ASSERT_EQ(result.status, 0);
+  const std::string_view expected[] = {
+      "  --video VALUE       Video Resolution, default 4K\n"
+      "                      4K, 2.7K, 1080P60, 1080P30, 720P\n",
+      "  --loop VALUE        Loop Recording, default 5MIN\n"
+      "                      OFF, 1MIN, 2MIN, 3MIN, 5MIN, 10MIN\n",
+      "  --photo VALUE       Photo Frame Size, default 12M\n"
+      "                      12M, 8M, 5M, 3M, 2M, 1M\n",
+      "  --audio VALUE       Audio Volume, default ON\n"
+      "                      ON, OFF\n",
+      "  --auto-off VALUE    Power Auto Off, default 1MIN\n"
+      "                      NO, 1MIN, 3MIN, 5MIN\n",
+      "  --led VALUE         LED Flash, default ON\n"
+      "                      ON, OFF\n",
+      "  --flicker VALUE     Flicker, default 50Hz\n"
+      "                      50Hz, 60Hz\n",
+      "  --set-clock VALUE   Update Date/Time, default YES\n"
+      "                      YES, NO\n",
+  };
+  for (const std::string_view entry : expected) {
+    EXPECT_NE(result.out.find(entry), std::string::npos) << entry;
+  }
+}
+
+TEST(Version, IsTheProjectVersion) {
+  const auto result = RunCli({"--version"});
+
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "camtune-cli " CAMTUNE_VERSION "\n");
+}
+
+}  // namespace
+}  // namespace camtune::cli

@@ -1,0 +1,66 @@
+// write without --to: exactly one card is written to and named; none or
+// several get nothing written, a list and a request for --to.
+#include <gtest/gtest.h>
+
+#include "cli/paths.h"
+#include "cli_test_support.h"
+
+namespace camtune::cli {
+namespace {
+
+using testing::RunCli;
+using testing::ScratchFolder;
+using testing::WithCards;
+
+TEST(CardChoice, WritesToTheOnlyCardAndSaysWhere) {
+  const ScratchFolder card;
+
+  const auto result =
+      RunCli({"write", "--set-clock", "NO"}, WithCards({{card.utf8(), "/dev/sdb1"}}));
+
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(testing::ReadBytes(card.path() / "KVXconfig.bin"),
+            "20000101000000\n0\n4\n0\n0\n1\n0\n0\n");
+  EXPECT_EQ(result.out, "Card found at " + card.utf8() + " (/dev/sdb1)\nWrote " +
+                            Utf8(card.path() / "KVXconfig.bin") + "\n");
+}
+
+TEST(CardChoice, WithNoCardAsksForTo) {
+  const auto result = RunCli({"write"}, WithCards({}));
+
+  EXPECT_EQ(result.status, 2);
+  EXPECT_TRUE(result.out.empty());
+  EXPECT_NE(result.err.find("no removable volume"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("--to"), std::string::npos) << result.err;
+}
+
+TEST(CardChoice, WithSeveralCardsListsThemAndWritesNothing) {
+  const ScratchFolder first, second;
+
+  const auto result =
+      RunCli({"write"}, WithCards({{first.utf8(), "/dev/sdb1"}, {second.utf8(), "/dev/sdc"}}));
+
+  EXPECT_EQ(result.status, 2);
+  EXPECT_TRUE(result.out.empty());
+  EXPECT_NE(result.err.find("  " + first.utf8() + " (/dev/sdb1)\n"), std::string::npos)
+      << result.err;
+  EXPECT_NE(result.err.find("  " + second.utf8() + " (/dev/sdc)\n"), std::string::npos)
+      << result.err;
+  EXPECT_NE(result.err.find("--to"), std::string::npos) << result.err;
+  EXPECT_TRUE(first.empty());
+  EXPECT_TRUE(second.empty());
+}
+
+TEST(CardChoice, ToWinsOverTheCardsFound) {
+  const ScratchFolder card, chosen;
+
+  const auto result =
+      RunCli({"write", "--to", chosen.utf8()}, WithCards({{card.utf8(), "/dev/sdb1"}}));
+
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(card.empty());
+  EXPECT_TRUE(std::filesystem::exists(chosen.path() / "KVXconfig.bin"));
+}
+
+}  // namespace
+}  // namespace camtune::cli

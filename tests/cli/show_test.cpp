@@ -1,0 +1,108 @@
+// show: what a valid file says, and the first fault of each kind of malformed file.
+#include <gtest/gtest.h>
+
+#include "cli/paths.h"
+#include "cli_test_support.h"
+
+namespace camtune::cli {
+namespace {
+
+using testing::RunCli;
+using testing::ScratchFolder;
+
+constexpr std::string_view kValid = "20000101000000\n0\n4\n0\n0\n1\n0\n0\n";
+
+testing::Outcome ShowFile(std::string_view bytes) {
+  const ScratchFolder folder;
+  const auto file = folder.path() / "KVXconfig.bin";
+  testing::WriteBytes(file, bytes);
+  return RunCli({"show", Utf8(file)});
+}
+
+TEST(Show, NamesEachSettingAndItsLabelInFileOrder) {
+  const auto result = ShowFile("20240229235959\n1\n1\n1\n1\n1\n1\n1\n");
+
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "Clock             2024-02-29 23:59:59\n"
+            "Video Resolution  2.7 K\n"
+            "Loop Recording    1MIN\n"
+            "Photo Frame Size  8M(3264x2448)\n"
+            "Audio Volume      OFF\n"
+            "Power Auto Off    1MIN\n"
+            "Flicker           60Hz\n"
+            "LED Flash         OFF\n");
+}
+
+TEST(Show, SaysWhenTheClockIsNotSet) {
+  const auto result = ShowFile(kValid);
+
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out.substr(0, result.out.find('\n')), "Clock             clock not set");
+}
+
+TEST(Show, ReportsAFileThatCannotBeRead) {
+  const ScratchFolder folder;
+  const std::string missing = Utf8(folder.path() / "absent.bin");
+
+  const auto result = RunCli({"show", missing});
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find(missing), std::string::npos) << result.err;
+  EXPECT_TRUE(result.out.empty());
+}
+
+struct MalformedCase {
+  std::string_view name;
+  std::string bytes;
+  std::string_view line;     // as the message names it
+  std::string_view problem;  // part of the message
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const MalformedCase kMalformedCases[] = {
+    {"Empty", "", "line 1 (clock)", "empty"},
+    {"SevenLines", "20000101000000\n0\n4\n0\n0\n1\n0\n", "line 8 (LED Flash)", "missing"},
+    {"NineLines", std::string(kValid) + "0\n", "line 9", "after the last line"},
+    {"TextAfterLastLineFeed", std::string(kValid) + " ", "line 9", "after the last line"},
+    {"NoFinalLineFeed", "20000101000000\n0\n4\n0\n0\n1\n0\n0", "line 8 (LED Flash)",
+     "no line feed"},
+    {"CrLf", "20000101000000\r\n0\r\n4\r\n0\r\n0\r\n1\r\n0\r\n0\r\n", "line 1 (clock)",
+     "carriage return"},
+    {"CrOnOneLine", "20000101000000\n0\n4\n0\n0\r\n1\n0\n0\n", "line 5 (Audio Volume)",
+     "carriage return"},
+    {"ByteOrderMark", "\xEF\xBB\xBF" + std::string(kValid), "line 1 (clock)", "byte-order mark"},
+    {"VideoDigitTooHigh", "20000101000000\n5\n4\n0\n0\n1\n0\n0\n", "line 2 (Video Resolution)",
+     "one digit of 0, 1, 2, 3, 4, found \"5\""},
+    {"AutoOffDigitTooHigh", "20000101000000\n0\n4\n0\n0\n4\n0\n0\n", "line 6 (Power Auto Off)",
+     "one digit of 0, 1, 2, 3, found \"4\""},
+    {"FlickerDigitTooHigh", "20000101000000\n0\n4\n0\n0\n1\n2\n0\n", "line 7 (Flicker)",
+     "one digit of 0, 1, found \"2\""},
+    {"TwoDigits", "20000101000000\n0\n10\n0\n0\n1\n0\n0\n", "line 3 (Loop Recording)", "\"10\""},
+    {"EmptyValueLine", "20000101000000\n0\n4\n\n0\n1\n0\n0\n", "line 4 (Photo Frame Size)",
+     "found \"\""},
+    {"ShortClock", "2024022923595\n0\n4\n0\n0\n1\n0\n0\n", "line 1 (clock)", "14 digits"},
+    {"Month13", "20241301120000\n0\n4\n0\n0\n1\n0\n0\n", "line 1 (clock)", "month 13"},
+    {"February29NotLeap", "20230229120000\n0\n4\n0\n0\n1\n0\n0\n", "line 1 (clock)", "day 29"},
+    {"Hour24", "20240101240000\n0\n4\n0\n0\n1\n0\n0\n", "line 1 (clock)", "time of day"},
+};
+
+class MalformedTest : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedTest, NamesTheLineAtFault) {
+  const auto result = ShowFile(GetParam().bytes);
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(result.out.empty()) << result.out;
+  EXPECT_NE(result.err.find(std::string(GetParam().line) + ":"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(GetParam().problem), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, MalformedTest, ::testing::ValuesIn(kMalformedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace camtune::cli

@@ -1,0 +1,130 @@
+// write: the exact bytes for every value of every setting, to a folder and to
+// standard output, and show reading each file back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cli/arguments.h"
+#include "cli/config_reader.h"
+#include "cli/paths.h"
+#include "cli/show_command.h"
+#include "cli/vocabulary.h"
+#include "cli_test_support.h"
+
+namespace camtune::cli {
+namespace {
+
+using testing::kPressed;
+using testing::ReadBytes;
+using testing::RunCli;
+using testing::ScratchFolder;
+
+struct WriteCase {
+  std::vector<std::string> settings;
+  // Clock, then video, loop, photo, audio, auto-off, flicker, LED: flicker
+  // comes before the LED in the file.
+  std::string_view bytes;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+  *os << testing::Joined(c.settings);
+}
+
+const WriteCase kWriteCases[] = {
+    {{"--set-clock", "NO"}, "20000101000000\n0\n4\n0\n0\n1\n0\n0\n"},
+    {{"--set-clock", "YES"}, "20240229235959\n0\n4\n0\n0\n1\n0\n0\n"},
+    {{}, "20240229235959\n0\n4\n0\n0\n1\n0\n0\n"},
+    {{"--video", "4K", "--loop", "OFF", "--photo", "12M", "--audio", "ON", "--auto-off", "NO",
+      "--led", "ON", "--flicker", "50Hz", "--set-clock", "no"},
+     "20000101000000\n0\n0\n0\n0\n0\n0\n0\n"},
+    {{"--video", "2.7k", "--loop", "1min", "--photo", "8m", "--audio", "off", "--auto-off", "1min",
+      "--led", "off", "--flicker", "60hz", "--set-clock", "NO"},
+     "20000101000000\n1\n1\n1\n1\n1\n1\n1\n"},
+    {{"--video", "1080P60", "--loop", "2MIN", "--photo", "5M(2560x1920)", "--auto-off", "3MIN",
+      "--set-clock", "NO"},
+     "20000101000000\n2\n2\n2\n0\n2\n0\n0\n"},
+    {{"--video=1080p30", "--loop=3MIN", "--photo=3M", "--auto-off=5MIN", "--set-clock=NO"},
+     "20000101000000\n3\n3\n3\n0\n3\n0\n0\n"},
+    {{"--video", "720P", "--loop", "5MIN", "--photo", "2M", "--set-clock", "NO"},
+     "20000101000000\n4\n4\n4\n0\n1\n0\n0\n"},
+    {{"--video", "4 K", "--loop", "10MIN", "--photo", "1M", "--set-clock", "NO"},
+     "20000101000000\n0\n5\n5\n0\n1\n0\n0\n"},
+    {{"--led", "OFF", "--set-clock", "NO"}, "20000101000000\n0\n4\n0\n0\n1\n0\n1\n"},
+    {{"--flicker", "60Hz", "--set-clock", "NO"}, "20000101000000\n0\n4\n0\n0\n1\n1\n0\n"},
+};
+
+std::vector<std::string> Command(std::vector<std::string> args,
+                                 const std::vector<std::string>& settings) {
+  args.insert(args.end(), settings.begin(), settings.end());
+  return args;
+}
+
+// What write was asked for, as show should describe it.
+ConfigContents Requested(const std::vector<std::string>& settings) {
+  const Request request = ParseArguments(Command({"write"}, settings));
+  ConfigContents contents{.clock = kPressed, .values = {}};
+  for (size_t line = 0; line < kFileLineOrder.size(); ++line) {
+    contents.values[line] = &DefaultOf(kFileLineOrder[line]);
+  }
+  for (const OptionRow* option : request.choices) {
+    const auto line = std::ranges::find(kFileLineOrder, option->setting);
+    if (line != kFileLineOrder.end()) contents.values[line - kFileLineOrder.begin()] = option;
+    if (option->setting == Setting::TimeUpdate && option->digit == u'0') contents.clock.reset();
+  }
+  return contents;
+}
+
+class WriteTest : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteTest, WritesTheExactBytesIntoTheFolder) {
+  const ScratchFolder folder;
+  const auto result = RunCli(Command({"write", "--to", folder.utf8()}, GetParam().settings));
+
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(ReadBytes(folder.path() / "KVXconfig.bin"), GetParam().bytes);
+  EXPECT_NE(result.out.find("KVXconfig.bin"), std::string::npos) << result.out;
+}
+
+TEST_P(WriteTest, WritesTheSameBytesToStandardOutput) {
+  const auto result = RunCli(Command({"write", "--stdout"}, GetParam().settings));
+
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, GetParam().bytes);
+}
+
+TEST_P(WriteTest, ShowReadsBackWhatWasWritten) {
+  const ScratchFolder folder;
+  ASSERT_EQ(RunCli(Command({"write", "--to", folder.utf8()}, GetParam().settings)).status, 0);
+
+  const auto shown = RunCli({"show", Utf8(folder.path() / "KVXconfig.bin")});
+
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  EXPECT_EQ(shown.out, DescribeConfig(Requested(GetParam().settings)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySettingAndValue, WriteTest, ::testing::ValuesIn(kWriteCases));
+
+TEST(WriteFailure, GivesTheCauseAndThePath) {
+  const ScratchFolder folder;
+  const std::string missing = Utf8(folder.path() / "no such folder");
+
+  const auto result = RunCli({"write", "--to", missing});
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("no such folder"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("not found"), std::string::npos) << result.err;
+  EXPECT_TRUE(folder.empty());
+}
+
+TEST(ConfigPath, BareDriveMeansItsRoot) {
+#ifdef _WIN32
+  EXPECT_EQ(ConfigPathIn("E:").native(), L"E:\\KVXconfig.bin");
+#else
+  EXPECT_EQ(ConfigPathIn("E:").native(), "E:/KVXconfig.bin");
+#endif
+  EXPECT_EQ(ConfigPathIn("/media/user/CARD"),
+            std::filesystem::path("/media/user/CARD/KVXconfig.bin"));
+}
+
+}  // namespace
+}  // namespace camtune::cli
