@@ -17,9 +17,11 @@ struct LaunchOptions {
   std::wstring exe;                // Windows path of the program
   std::wstring workDir;            // its current directory; empty: the caller's
   std::vector<std::wstring> args;  // command-line arguments after the program name
-  // Variables set (or replaced) in the environment the program inherits. Under
-  // Wine the Unix locale variables among them (LANG, LC_MESSAGES, LOCPATH)
-  // choose the program's user-interface language.
+  // Variables set (or replaced) in the environment the program inherits.
+  // Under Wine this does not choose the program's locale: a Wine process takes
+  // its user-interface language from the Unix environment of the Wine process
+  // that started it. To drive the program in another language, run the test
+  // program itself with LANG (and LOCPATH) set.
   std::vector<std::pair<std::wstring, std::wstring>> env;
   // When not empty, the program's standard output and error go to this file,
   // created anew. Its C runtime flushes the stream only when it exits normally.

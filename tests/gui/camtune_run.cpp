@@ -1,0 +1,59 @@
+#include "camtune_run.h"
+
+#include <stdexcept>
+
+#include "resource.h"
+
+namespace camtune::gui {
+
+std::wstring CamtuneExe() {
+  return WindowsPathFromHost(CAMTUNE_EXE);
+}
+
+namespace {
+
+LaunchOptions LaunchIn(const std::filesystem::path& folder, const RunOptions& options) {
+  if (options.prepareFolder) options.prepareFolder(folder);
+  LaunchOptions launch;
+  launch.exe = options.exe;
+  launch.workDir = folder.wstring();
+  launch.args = options.args;
+  launch.stdoutPath = options.stdoutPath;
+  return launch;
+}
+
+}  // namespace
+
+void Require(bool condition, const char* what) {
+  if (!condition) throw std::runtime_error(what);
+}
+
+CamtuneRun::CamtuneRun(const RunOptions& options) : app_(LaunchIn(folder_.Path(), options)) {
+  main_ = app_.WaitForMainWindow();
+  Require(main_ != nullptr, "camtune's main window did not appear");
+  page_ = FindChildDialog(GetDlgItem(main_, IDC_TAB_SETTINGS));
+  Require(page_ != nullptr, "no page inside the tab control");
+}
+
+HWND OpenConfirmation(HWND main) {
+  // Posted: the button's handler only returns when the confirmation closes.
+  PostClick(main, IDOK);
+  HWND confirmation = WaitForOwnedDialog(main);
+  Require(confirmation != nullptr, "the confirmation did not open");
+  return confirmation;
+}
+
+void WaitClosed(HWND dialog, HWND opener) {
+  Require(WaitForGone(dialog), "the dialog did not close");
+  // Once the dialog is gone its modal loop has ended; the opener's handler has
+  // finished when the thread next takes a message.
+  Sync(opener);
+}
+
+void CreateConfigFile(HWND main) {
+  HWND confirmation = OpenConfirmation(main);
+  PostClick(confirmation, IDOK);
+  WaitClosed(confirmation, main);
+}
+
+}  // namespace camtune::gui
