@@ -1,4 +1,4 @@
-# camtune_add_gtest(<target> SOURCES ... [LIBS ...] [WINE_GUI])
+# camtune_add_gtest(<target> SOURCES ... [LIBS ...])
 #
 # Builds a GoogleTest program and registers it as one CTest test. In the Windows
 # build the test runs under Wine (the toolchain's emulator) and depends on the
