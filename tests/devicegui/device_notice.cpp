@@ -1,5 +1,8 @@
 #include "device_notice.h"
 
+#include "gui_driver.h"
+#include "resource.h"
+
 namespace camtune::devicegui {
 
 namespace {
@@ -24,6 +27,10 @@ std::optional<LRESULT> SendNotice(HWND window, WPARAM event, const void* record)
     return std::nullopt;
   }
   return static_cast<LRESULT>(answer);
+}
+
+std::wstring StatusText(HWND main) {
+  return gui::ControlText(main, IDC_STATUS_BOX);
 }
 
 }  // namespace camtune::devicegui

@@ -8,6 +8,7 @@
 #include <dbt.h>
 
 #include <optional>
+#include <string>
 
 namespace camtune::devicegui {
 
@@ -18,5 +19,8 @@ DEV_BROADCAST_VOLUME VolumeRecord(wchar_t letter);
 // did not answer within a few seconds. A record is only carried across for
 // events with bit 0x8000 set; pass nullptr for the others.
 std::optional<LRESULT> SendNotice(HWND window, WPARAM event, const void* record);
+
+// What the main window's status box shows.
+std::wstring StatusText(HWND main);
 
 }  // namespace camtune::devicegui

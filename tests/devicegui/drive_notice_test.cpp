@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "camtune_window.h"
+#include "camtune_run.h"
 #include "device_notice.h"
+#include "scratch_folder.h"
 
 namespace camtune::devicegui {
 namespace {
@@ -50,19 +51,19 @@ class DriveNotices : public testing::Test {
   }
 
   void ExpectConfigFileOnCardOnly() const {
-    EXPECT_EQ(FolderEntries(CardFolder()), std::vector<std::wstring>{L"KVXconfig.bin"});
-    EXPECT_EQ(FileSize(CardFolder() / L"KVXconfig.bin"), kConfigFileSize);
-    EXPECT_TRUE(FolderEntries(window.WorkFolder()).empty());
+    EXPECT_EQ(gui::FolderEntries(CardFolder()), std::vector<std::wstring>{L"KVXconfig.bin"});
+    EXPECT_EQ(gui::ReadBytes(CardFolder() / L"KVXconfig.bin").value_or("").size(), kConfigFileSize);
+    EXPECT_TRUE(gui::FolderEntries(window.Folder()).empty());
   }
 
-  const CamtuneWindow window;
+  const gui::CamtuneRun window;
 };
 
 TEST_F(DriveNotices, ArrivalSendsTheFileToTheVolumeRoot) {
   Notify(DBT_DEVICEARRIVAL, kCardLetter);
-  EXPECT_EQ(window.StatusText(), DriveShown(kCardLetter));
+  EXPECT_EQ(StatusText(window.Main()), DriveShown(kCardLetter));
 
-  window.CreateConfigFile();
+  gui::CreateConfigFile(window.Main());
   EXPECT_TRUE(gui::OwnedDialogs(window.Main()).empty()) << "a successful write shows nothing";
   ExpectConfigFileOnCardOnly();
 }
@@ -70,32 +71,32 @@ TEST_F(DriveNotices, ArrivalSendsTheFileToTheVolumeRoot) {
 TEST_F(DriveNotices, RemovalShowsNoDeviceAndKeepsTheLetter) {
   Notify(DBT_DEVICEARRIVAL, kCardLetter);
   Notify(DBT_DEVICEREMOVECOMPLETE, kCardLetter);
-  EXPECT_EQ(window.StatusText(), kNoDeviceText);
+  EXPECT_EQ(StatusText(window.Main()), kNoDeviceText);
 
   // The letter stays recorded: the write still goes to K:, which here is still there.
-  window.CreateConfigFile();
+  gui::CreateConfigFile(window.Main());
   ExpectConfigFileOnCardOnly();
 }
 
 TEST_F(DriveNotices, LetterNamingNothingEndsInOneErrorBox) {
   Notify(DBT_DEVICEARRIVAL, kUnmappedLetter);
-  EXPECT_EQ(window.StatusText(), DriveShown(kUnmappedLetter));
+  EXPECT_EQ(StatusText(window.Main()), DriveShown(kUnmappedLetter));
 
-  window.CreateConfigFile();
+  gui::CreateConfigFile(window.Main());
   const HWND box = gui::WaitForOwnedDialog(window.Main());
   ASSERT_NE(box, nullptr) << "no error box";
   gui::Sync(window.Main());
   EXPECT_EQ(gui::OwnedDialogs(window.Main()).size(), 1u);
   EXPECT_NE(GetDlgItem(box, kMessageBoxIcon), nullptr) << "the box shows no icon";
-  EXPECT_TRUE(FolderEntries(window.WorkFolder()).empty());
-  EXPECT_TRUE(FolderEntries(CardFolder()).empty());
+  EXPECT_TRUE(gui::FolderEntries(window.Folder()).empty());
+  EXPECT_TRUE(gui::FolderEntries(CardFolder()).empty());
 
   gui::Click(box, IDOK);
   ASSERT_TRUE(gui::WaitForGone(box));
   // Still usable: the next card is followed and written to.
   Notify(DBT_DEVICEARRIVAL, kCardLetter);
-  EXPECT_EQ(window.StatusText(), DriveShown(kCardLetter));
-  window.CreateConfigFile();
+  EXPECT_EQ(StatusText(window.Main()), DriveShown(kCardLetter));
+  gui::CreateConfigFile(window.Main());
   ExpectConfigFileOnCardOnly();
 }
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "camtune_window.h"
+#include "camtune_run.h"
 #include "device_notice.h"
 
 namespace camtune::devicegui {
@@ -73,7 +73,7 @@ bool IsStatusText(const std::wstring& text) {
 }
 
 TEST(NoticeBurst, EveryNoticeIsAnsweredAndTheWindowCarriesOn) {
-  const CamtuneWindow window;
+  const gui::CamtuneRun window;
   NoticeSource source(20240607);
   for (int i = 0; i < kNoticeCount; ++i) {
     const RandomNotice notice = source.Next();
@@ -82,7 +82,7 @@ TEST(NoticeBurst, EveryNoticeIsAnsweredAndTheWindowCarriesOn) {
         << "notice " << i << ", event 0x" << std::hex << notice.event;
   }
   ASSERT_TRUE(window.App().IsRunning());
-  EXPECT_TRUE(IsStatusText(window.StatusText()));
+  EXPECT_TRUE(IsStatusText(StatusText(window.Main())));
   EXPECT_TRUE(gui::OwnedDialogs(window.Main()).empty());
 }
 
