@@ -2,15 +2,37 @@
 
 #include "settings/option_table.h"
 
+namespace {
+
+// Gives button another type, keeping its other style bits; returns the old one.
+LONG_PTR SwapButtonType(HWND button, LONG_PTR type) {
+  const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
+  SetWindowLongPtrW(button, GWL_STYLE, (style & ~BS_TYPEMASK) | type);
+  return style & BS_TYPEMASK;
+}
+
+// Marks an option while no option of its frame is marked yet. Checking an
+// automatic radio button makes it walk its whole group to clear the others:
+// under Wine that walk costs about 3 ms an option, some 25 ms for the eight
+// defaults, and on a new page it finds nothing to clear. So the option takes
+// its mark as a plain radio button, which leaves its group alone, and turns
+// automatic again for the user's clicks. The mark, and the tab stop that
+// checking a radio button adds, end up as they would otherwise.
+void MarkFreshOption(HWND option) {
+  const LONG_PTR automatic = SwapButtonType(option, BS_RADIOBUTTON);
+  SendMessageW(option, BM_SETCHECK, BST_CHECKED, 0);
+  SwapButtonType(option, automatic);
+}
+
+}  // namespace
+
 // The store gets its defaults here rather than at program start, so that the
 // marks on the page and the store agree from the moment the page exists.
 BOOL MPage1::OnInitDialog() {
   Dialog::OnInitDialog();
   camtune::AssignDefaults();
   for (const camtune::OptionRow& option : camtune::kOptions) {
-    if (option.isDefault) {
-      SendMessageW(GetDlgItem(option.controlId), BM_SETCHECK, BST_CHECKED, 0);
-    }
+    if (option.isDefault) MarkFreshOption(GetDlgItem(option.controlId));
   }
   return TRUE;
 }
