@@ -1,10 +1,9 @@
 #include "settings/config_file.h"
 
-#include <cstdio>
-
 #include "settings/atomic_write.h"
 #include "settings/file_backend.h"
 #include "settings/option_table.h"
+#include "settings/padded_digits.h"
 #include "settings/settings_store.h"
 
 namespace camtune {
@@ -12,6 +11,16 @@ namespace {
 
 // Line 1 when the camera is not to take the time: it keeps its own clock.
 constexpr std::u16string_view kFixedClockLine = u"20000101000000\n";
+
+// Line 1's "%Y%m%d%H%M%S", one field after another.
+struct ClockField {
+  int LocalTime::*value;
+  std::size_t width;
+};
+constexpr ClockField kClockFields[] = {
+    {&LocalTime::year, 4}, {&LocalTime::month, 2},  {&LocalTime::day, 2},
+    {&LocalTime::hour, 2}, {&LocalTime::minute, 2}, {&LocalTime::second, 2},
+};
 
 std::u16string ConfigText(const LocalTime& pressed) {
   std::u16string text = ClockLine(pressed, strTimeUpdate);
@@ -27,11 +36,11 @@ LocalTime CurrentLocalTime() {
 
 std::u16string ClockLine(const LocalTime& pressed, std::u16string_view timeUpdate) {
   if (timeUpdate != u"1\n") return std::u16string(kFixedClockLine);
-  char digits[64];
-  const int length =
-      std::snprintf(digits, sizeof digits, "%04d%02d%02d%02d%02d%02d\n", pressed.year,
-                    pressed.month, pressed.day, pressed.hour, pressed.minute, pressed.second);
-  return std::u16string(digits, digits + length);
+  std::u16string line;
+  for (const ClockField& field : kClockFields) {
+    AppendPadded(line, static_cast<unsigned>(pressed.*field.value), field.width);
+  }
+  return line + u'\n';
 }
 
 std::u16string ConfigFilePath(char16_t driveLetter) {
