@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "path_text.h"
 #include "scratch_folder.h"
 #include "settings/config_file.h"
 #include "settings/settings_store.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "path_text.h"
 #include "scratch_folder.h"
 #include "settings/atomic_write.h"
 #include "settings/config_file.h"
