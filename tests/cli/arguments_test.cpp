@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "cli_test_support.h"
+#include "scratch_folder.h"
 
 namespace camtune::cli {
 namespace {
 
 using testing::RunCli;
-using testing::ScratchFolder;
+using testutil::ScratchFolder;
 
 struct ArgumentErrorCase {
   std::vector<std::string> args;

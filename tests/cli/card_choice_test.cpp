@@ -4,13 +4,14 @@
 
 #include "cli/paths.h"
 #include "cli_test_support.h"
+#include "scratch_folder.h"
 
 namespace camtune::cli {
 namespace {
 
 using testing::RunCli;
-using testing::ScratchFolder;
 using testing::WithCards;
+using testutil::ScratchFolder;
 
 TEST(CardChoice, WritesToTheOnlyCardAndSaysWhere) {
   const ScratchFolder card;
@@ -19,7 +20,7 @@ TEST(CardChoice, WritesToTheOnlyCardAndSaysWhere) {
       RunCli({"write", "--set-clock", "NO"}, WithCards({{card.utf8(), "/dev/sdb1"}}));
 
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(testing::ReadBytes(card.path() / "KVXconfig.bin"),
+  EXPECT_EQ(testutil::ReadBytes(card.path() / "KVXconfig.bin"),
             "20000101000000\n0\n4\n0\n0\n1\n0\n0\n");
   EXPECT_EQ(result.out, "Card found at " + card.utf8() + " (/dev/sdb1)\nWrote " +
                             Utf8(card.path() / "KVXconfig.bin") + "\n");

@@ -1,8 +1,6 @@
-// Running the command line in-process, with a fixed clock and made-up cards,
-// and a scratch folder per test.
+// Running the command line in-process, with a fixed clock and made-up cards.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,24 +24,5 @@ Outcome RunCli(const std::vector<std::string>& args,
 
 // "write --video 4K": a case's arguments as a failure message shows them.
 std::string Joined(const std::vector<std::string>& args);
-
-std::string ReadBytes(const std::filesystem::path& path);
-void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
-
-// An empty folder, removed with everything in it at the end of the test.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::string utf8() const;
-  bool empty() const { return std::filesystem::is_empty(path_); }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace camtune::cli::testing

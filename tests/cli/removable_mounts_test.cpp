@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_test_support.h"
+#include "scratch_folder.h"
 
 namespace camtune::cli {
 namespace {
@@ -74,9 +75,9 @@ const DiscoveryCase kDiscoveryCases[] = {
 class DiscoveryTest : public ::testing::TestWithParam<DiscoveryCase> {};
 
 TEST_P(DiscoveryTest, FindsTheMountedRemovableVolumes) {
-  const testing::ScratchFolder root;
+  const testutil::ScratchFolder root;
   for (const FixtureFile& file : GetParam().files) {
-    testing::WriteBytes(root.path() / file.path, file.text);
+    testutil::WriteBytes(root.path() / file.path, file.text);
   }
 
   std::vector<std::string> found;

@@ -3,19 +3,20 @@
 
 #include "cli/paths.h"
 #include "cli_test_support.h"
+#include "scratch_folder.h"
 
 namespace camtune::cli {
 namespace {
 
 using testing::RunCli;
-using testing::ScratchFolder;
+using testutil::ScratchFolder;
 
 constexpr std::string_view kValid = "20000101000000\n0\n4\n0\n0\n1\n0\n0\n";
 
 testing::Outcome ShowFile(std::string_view bytes) {
   const ScratchFolder folder;
   const auto file = folder.path() / "KVXconfig.bin";
-  testing::WriteBytes(file, bytes);
+  testutil::WriteBytes(file, bytes);
   return RunCli({"show", Utf8(file)});
 }
 

@@ -10,14 +10,15 @@
 #include "cli/show_command.h"
 #include "cli/vocabulary.h"
 #include "cli_test_support.h"
+#include "scratch_folder.h"
 
 namespace camtune::cli {
 namespace {
 
 using testing::kPressed;
-using testing::ReadBytes;
 using testing::RunCli;
-using testing::ScratchFolder;
+using testutil::ReadBytes;
+using testutil::ScratchFolder;
 
 struct WriteCase {
   std::vector<std::string> settings;
