@@ -51,9 +51,10 @@ class DriveNotices : public testing::Test {
   }
 
   void ExpectConfigFileOnCardOnly() const {
-    EXPECT_EQ(gui::FolderEntries(CardFolder()), std::vector<std::wstring>{L"KVXconfig.bin"});
-    EXPECT_EQ(gui::ReadBytes(CardFolder() / L"KVXconfig.bin").value_or("").size(), kConfigFileSize);
-    EXPECT_TRUE(gui::FolderEntries(window.Folder()).empty());
+    EXPECT_EQ(testutil::FolderEntries(CardFolder()), std::vector<std::string>{"KVXconfig.bin"});
+    EXPECT_EQ(testutil::ReadBytes(CardFolder() / L"KVXconfig.bin").value_or("").size(),
+              kConfigFileSize);
+    EXPECT_TRUE(testutil::FolderEntries(window.Folder()).empty());
   }
 
   const gui::CamtuneRun window;
@@ -88,8 +89,8 @@ TEST_F(DriveNotices, LetterNamingNothingEndsInOneErrorBox) {
   gui::Sync(window.Main());
   EXPECT_EQ(gui::OwnedDialogs(window.Main()).size(), 1u);
   EXPECT_NE(GetDlgItem(box, kMessageBoxIcon), nullptr) << "the box shows no icon";
-  EXPECT_TRUE(gui::FolderEntries(window.Folder()).empty());
-  EXPECT_TRUE(gui::FolderEntries(CardFolder()).empty());
+  EXPECT_TRUE(testutil::FolderEntries(window.Folder()).empty());
+  EXPECT_TRUE(testutil::FolderEntries(CardFolder()).empty());
 
   gui::Click(box, IDOK);
   ASSERT_TRUE(gui::WaitForGone(box));

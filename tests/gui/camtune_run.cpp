@@ -28,7 +28,7 @@ void Require(bool condition, const char* what) {
   if (!condition) throw std::runtime_error(what);
 }
 
-CamtuneRun::CamtuneRun(const RunOptions& options) : app_(LaunchIn(folder_.Path(), options)) {
+CamtuneRun::CamtuneRun(const RunOptions& options) : app_(LaunchIn(folder_.path(), options)) {
   main_ = app_.WaitForMainWindow();
   Require(main_ != nullptr, "camtune's main window did not appear");
   page_ = FindChildDialog(GetDlgItem(main_, IDC_TAB_SETTINGS));

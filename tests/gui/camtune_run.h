@@ -31,7 +31,7 @@ class CamtuneRun {
   // Starts the program and waits for its main window.
   explicit CamtuneRun(const RunOptions& options = {});
 
-  const std::filesystem::path& Folder() const { return folder_.Path(); }
+  const std::filesystem::path& Folder() const { return folder_.path(); }
   std::filesystem::path ConfigPath() const { return Folder() / L"KVXconfig.bin"; }
   const LaunchedApp& App() const { return app_; }
   HWND Main() const { return main_; }
@@ -39,7 +39,7 @@ class CamtuneRun {
   HWND Page() const { return page_; }
 
  private:
-  ScratchFolder folder_;  // outlives the process that works in it
+  testutil::ScratchFolder folder_;  // outlives the process that works in it
   LaunchedApp app_;
   HWND main_ = nullptr;
   HWND page_ = nullptr;

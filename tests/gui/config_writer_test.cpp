@@ -6,9 +6,14 @@
 #include "local_time.h"
 #include "page_model.h"
 #include "resource.h"
+#include "scratch_folder.h"
 
 namespace camtune::gui {
 namespace {
+
+using testutil::FolderEntries;
+using testutil::ReadBytes;
+using testutil::WriteBytes;
 
 constexpr char kFixedClockLine[] = "20000101000000\n";
 
@@ -120,7 +125,7 @@ TEST_P(CancelLeaves, AnExistingFileUntouched) {
   WaitClosed(confirmation, run.Main());
 
   EXPECT_EQ(ReadBytes(run.ConfigPath()), earlier);
-  EXPECT_EQ(FolderEntries(run.Folder()), std::vector<std::wstring>{L"KVXconfig.bin"});
+  EXPECT_EQ(FolderEntries(run.Folder()), std::vector<std::string>{"KVXconfig.bin"});
   EXPECT_TRUE(OwnedDialogs(run.Main()).empty());
 }
 

@@ -6,11 +6,13 @@
 
 #include "camtune_run.h"
 #include "nvusb_probe.h"
+#include "scratch_folder.h"
 
 namespace camtune::gui {
 namespace {
 
 namespace fs = std::filesystem;
+using testutil::ReadBytes;
 
 constexpr char kMissingLine[] = "Cannot find NvUSB.dll\r\n";
 
@@ -30,14 +32,14 @@ class NvUsb : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(NvUsb, LoadsOnlyFromTheProgramsFolder) {
   const Placement placement = GetParam().placement;
-  const ScratchFolder programFolder;
+  const testutil::ScratchFolder programFolder;
   fs::path exe = CamtuneExe();
   if (placement == Placement::BesideTheProgram) {
-    fs::copy_file(exe, programFolder.Path() / exe.filename());
-    exe = programFolder.Path() / exe.filename();
-    fs::copy_file(ProbeDll(), programFolder.Path() / L"NvUSB.dll");
+    fs::copy_file(exe, programFolder.path() / exe.filename());
+    exe = programFolder.path() / exe.filename();
+    fs::copy_file(ProbeDll(), programFolder.path() / L"NvUSB.dll");
   }
-  const fs::path output = programFolder.Path() / L"stdout.txt";
+  const fs::path output = programFolder.path() / L"stdout.txt";
   {
     RunOptions options;
     options.exe = exe.wstring();
@@ -48,7 +50,7 @@ TEST_P(NvUsb, LoadsOnlyFromTheProgramsFolder) {
       }
     };
     const CamtuneRun run(options);
-    const bool loaded = fs::exists(programFolder.Path() / kLoadedMarker) ||
+    const bool loaded = fs::exists(programFolder.path() / kLoadedMarker) ||
                         fs::exists(run.Folder() / kLoadedMarker);
     EXPECT_EQ(loaded, GetParam().loaded);
     // The line reaches the file when the program's C runtime flushes at exit.

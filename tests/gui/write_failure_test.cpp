@@ -7,11 +7,14 @@
 
 #include "camtune_run.h"
 #include "resource.h"
+#include "scratch_folder.h"
 
 namespace camtune::gui {
 namespace {
 
 namespace fs = std::filesystem;
+using testutil::FolderEntries;
+using testutil::ReadBytes;
 
 constexpr int kMessageBoxIcon = 1088;
 constexpr int kMessageBoxText = 0xFFFF;
@@ -66,7 +69,7 @@ TEST_P(WriteFailure, ShowsOneStopBoxAndTheNextTryWorks) {
   EXPECT_NE(GetDlgItem(box, kMessageBoxIcon), nullptr) << "the box has no icon";
   EXPECT_NE(ControlText(box, kMessageBoxText).find(L"KVXconfig.bin"), std::wstring::npos)
       << "the box does not name the file";
-  EXPECT_EQ(FolderEntries(run.Folder()), std::vector<std::wstring>{L"KVXconfig.bin"})
+  EXPECT_EQ(FolderEntries(run.Folder()), std::vector<std::string>{"KVXconfig.bin"})
       << "a failed write must leave nothing behind";
 
   Click(box, IDOK);
