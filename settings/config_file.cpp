@@ -30,10 +30,6 @@ std::u16string ConfigText(const LocalTime& pressed) {
 
 }  // namespace
 
-LocalTime CurrentLocalTime() {
-  return SystemLocalTime();
-}
-
 std::u16string ClockLine(const LocalTime& pressed, std::u16string_view timeUpdate) {
   if (timeUpdate != u"1\n") return std::u16string(kFixedClockLine);
   std::u16string line;

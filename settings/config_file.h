@@ -20,7 +20,7 @@ struct LocalTime {
   int second;  // 0..59
 };
 
-// The clock now, in local time.
+// The clock now, in local time; each file backend reads its platform's clock.
 LocalTime CurrentLocalTime();
 
 // Line 1 of the file: the time as "%Y%m%d%H%M%S" and a line feed when

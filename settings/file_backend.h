@@ -59,7 +59,4 @@ class FileBackend {
 
 std::unique_ptr<FileBackend> MakeSystemFileBackend();
 
-// The system clock in local time.
-LocalTime SystemLocalTime();
-
 }  // namespace camtune

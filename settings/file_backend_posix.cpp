@@ -156,7 +156,7 @@ std::unique_ptr<FileBackend> MakeSystemFileBackend() {
   return std::make_unique<PosixFileBackend>();
 }
 
-LocalTime SystemLocalTime() {
+LocalTime CurrentLocalTime() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   ::localtime_r(&now, &local);

@@ -171,7 +171,7 @@ std::unique_ptr<FileBackend> MakeSystemFileBackend() {
 
 // The Win32 clock rather than the C runtime's localtime: under Wine the two
 // can disagree about the time zone, and the Win32 one is what the system shows.
-LocalTime SystemLocalTime() {
+LocalTime CurrentLocalTime() {
   SYSTEMTIME now;
   GetLocalTime(&now);
   return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
