@@ -3,7 +3,7 @@
 // page served from 127.0.0.1 by a server that lists what was asked of it.
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:http';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { closeSync, existsSync, mkdtempSync, openSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -92,7 +92,10 @@ export async function launchBrowser(playwright, { lang = 'en-US', timeZone = 'UT
   if (display) env.DISPLAY = display;
   // A process group of its own, so that its helpers (crash handler, renderers)
   // end with it and none keeps running after the test.
-  const child = spawn(kBrowser, args, { env, stdio: 'ignore', detached: true });
+  // CAMTUNE_CHROMIUM_LOG names a file for the browser's own messages.
+  const log = process.env.CAMTUNE_CHROMIUM_LOG ? openSync(process.env.CAMTUNE_CHROMIUM_LOG, 'a') : 'ignore';
+  const child = spawn(kBrowser, args, { env, stdio: ['ignore', log, log], detached: true });
+  if (typeof log === 'number') closeSync(log);
   const exited = new Promise((resolve) => child.once('exit', resolve));
   const stop = async () => {
     try {
