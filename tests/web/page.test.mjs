@@ -66,8 +66,19 @@ describe('English-text page', () => {
     await server?.close();
   });
 
-  test('shows the eight frames with the defaults checked', async () => {
-    const page = await openPage(chromium.browser, server.url);
+  test('shows the eight frames with the defaults checked, with no error on the console', async () => {
+    const problems = [];
+    const context = chromium.browser.contexts()[0];
+    const page = context.pages()[0] ?? await context.newPage();
+    const onConsole = (message) => { if (message.type() !== 'log') problems.push(message.text().slice(0, 200)); };
+    const onError = (error) => problems.push(String(error));
+    page.on('console', onConsole).on('pageerror', onError);
+    try {
+      await openPage(chromium.browser, server.url);
+    } finally {
+      page.off('console', onConsole).off('pageerror', onError);
+    }
+    assert.deepEqual(problems, []);
     assert.deepEqual(await checkedByFrame(page), kEnglishDefaults);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
   });

@@ -24,7 +24,9 @@ test('its policy forbids every request and it names no other file', () => {
   const policy = /<meta http-equiv="Content-Security-Policy"\s+content="([^"]*)"/.exec(html);
   assert.ok(policy, 'no Content-Security-Policy');
   assert.match(policy[1], /(^|;)\s*default-src 'none'/);
-  assert.doesNotMatch(policy[1], /connect-src|https?:/);
+  assert.doesNotMatch(policy[1], /https?:|\*/);
+  const connect = /connect-src([^;]*)/.exec(policy[1]);
+  if (connect) assert.equal(connect[1].trim(), 'data:');
   const references = [...html.matchAll(/\b(?:src|href)="([^"]*)"/g)].map((m) => m[1]);
   assert.deepEqual(references.filter((ref) => !ref.startsWith('data:')), []);
 });
