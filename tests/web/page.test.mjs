@@ -151,6 +151,21 @@ describe('English-text page', () => {
     });
   }
 
+  test('without a directory picker only Download is offered', async () => {
+    const page = await chromium.browser.contexts()[0].newPage();
+    try {
+      await page.addInitScript(() => { delete window.showDirectoryPicker; });
+      await page.goto(server.url);
+      await page.waitForSelector('body[data-ready="yes"]', { timeout: 15000 });
+      assert.equal(await page.getByRole('button', { name: 'Create config file' }).count(), 0);
+      await clickByLabel(page, 'Update Date/Time', 'NO');
+      assert.equal(await downloadedBytes(chromium.browser, pressDownload(page)),
+                   `${kFixedClock}0\n4\n0\n0\n1\n0\n0\n`);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('at 200 % zoom (half the width) nothing needs sideways scrolling', async () => {
     const page = await openPage(chromium.browser, server.url);
     await page.setViewportSize({ width: 640, height: 400 });
