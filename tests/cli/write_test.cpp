@@ -141,7 +141,7 @@ TEST(OutputFailure, EveryCommandFailsWhenItsOutputCannotBeWritten) {
 // the writer as it is and its message shows it escaped.
 TEST(NativeArguments, UnpairedSurrogateIsKept) {
   const ScratchFolder folder;
-  const std::wstring odd = (folder / L"missing").native() + L"\xØ00y";
+  const std::wstring odd = (folder / L"missing").native() + L"\\x" + wchar_t{0xD800} + L"y";
 
   const auto result = testing::RunNative({L"write", L"--to", odd});
 
