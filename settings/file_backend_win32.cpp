@@ -1,6 +1,7 @@
 // The file backend on Windows: the one file in settings/ that speaks Win32.
 #include <windows.h>
 
+#include <cstdint>
 #include <utility>
 
 #include "settings/error_causes.h"
@@ -110,6 +111,18 @@ DWORD RefineReplaceFailure(const fs::path& target, DWORD code) {
 constexpr int kReplaceAttempts = 20;
 constexpr DWORD kReplacePauseMs = 50;
 
+// How long a temporary file must have gone unwritten to count as left over.
+constexpr std::int64_t kStaleAfterSeconds = 60;
+
+std::int64_t AgeInSeconds(const FILETIME& time) {
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  auto ticks = [](const FILETIME& t) {
+    return (static_cast<std::int64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  };
+  return (ticks(now) - ticks(time)) / 10'000'000;  // FILETIME counts 100 ns
+}
+
 bool MayClearSoon(DWORD code) {
   return code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED ||
          code == ERROR_LOCK_VIOLATION;
@@ -191,8 +204,15 @@ class Win32FileBackend : public FileBackend {
   void Remove(const fs::path& path) override { DeleteFileW(Wide(path)); }
 
   // A writer holds its temporary file open without sharing, and such a file
-  // cannot be deleted: only files no running writer holds go.
-  void RemoveStale(const fs::path& path) override { DeleteFileW(Wide(path)); }
+  // cannot be deleted. Between closing it and moving it into place, though, a
+  // writer holds nothing: only a file left untouched for a while is taken for
+  // a leftover.
+  void RemoveStale(const fs::path& path) override {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(Wide(path), GetFileExInfoStandard, &data)) return;
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return;
+    if (AgeInSeconds(data.ftLastWriteTime) >= kStaleAfterSeconds) DeleteFileW(Wide(path));
+  }
 
   bool Exists(const fs::path& path) override {
     return GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;

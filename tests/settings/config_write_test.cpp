@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -12,6 +17,7 @@
 #include "settings/config_file.h"
 #include "settings/file_backend.h"
 #include "settings/settings_store.h"
+#include "settings/utf8.h"
 #include "store_state.h"
 
 namespace camtune {
@@ -99,11 +105,13 @@ TEST_F(ConfigWrite, TemporaryFileOfAWriteInProgressIsSkippedAndKept) {
   EXPECT_EQ(ReadBytes(folder_ / "KVXconfig.bin"), "20000101000000\n0\n4\n0\n0\n1\n0\n0\n");
 }
 
-// Interrupted writes leave their temporary files; once all nine names were
-// used, no later write could be made.
+// Interrupted writes leave their temporary files, last written a while ago;
+// once all nine names were used, no later write could be made.
 TEST_F(ConfigWrite, LeftoverTemporaryFilesAreRemoved) {
   for (char n = '1'; n <= '9'; ++n) {
-    WriteBytes(folder_ / (std::string("KVXCFG~") + n + ".TMP"), "20000101000000\n0");
+    const fs::path leftover = folder_ / (std::string("KVXCFG~") + n + ".TMP");
+    WriteBytes(leftover, "20000101000000\n0");
+    fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::minutes(5));
   }
   WriteBytes(folder_ / "KVXCFG~A.TMP", "not a name the writer uses");
   WriteConfigText(Target(), u"20000101000000\n0\n4\n0\n0\n1\n0\n0\n");
@@ -132,6 +140,39 @@ TEST_F(ConfigWrite, WhenWritesInProgressHoldEveryNameTheMessageNamesThem) {
   }
   EXPECT_EQ(testutil::FolderEntries(folder_.path()), before);
   EXPECT_EQ(ReadBytes(folder_ / "KVXconfig.bin"), "old file\n");
+}
+
+// Writers racing for one card (several programs, or one pressed repeatedly):
+// none deletes another's temporary file, a replace meeting another's waits,
+// and the card ends with one whole file and nothing else.
+TEST_F(ConfigWrite, ConcurrentWritersAllSucceed) {
+  constexpr int kWriters = 4;
+  constexpr int kWritesEach = 15;
+  const std::u16string texts[] = {u"20000101000000\n0\n4\n0\n0\n1\n0\n0\n",
+                                  u"20000101000000\n1\n1\n1\n1\n1\n1\n1\n"};
+  std::atomic<int> failures = 0;
+  std::string firstFailure;
+  std::mutex firstFailureLock;
+  std::vector<std::thread> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    writers.emplace_back([&, w] {
+      for (int i = 0; i < kWritesEach; ++i) {
+        try {
+          WriteConfigText(Target(), texts[w % 2]);
+        } catch (const ConfigFileError& error) {
+          if (failures++ == 0) {
+            const std::lock_guard<std::mutex> hold(firstFailureLock);
+            firstFailure = error.what();
+          }
+        }
+      }
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+  EXPECT_EQ(failures, 0) << firstFailure;
+  EXPECT_EQ(testutil::FolderEntries(folder_.path()), std::vector<std::string>{"KVXconfig.bin"});
+  const std::string bytes = ReadBytes(folder_ / "KVXconfig.bin").value_or("");
+  EXPECT_TRUE(bytes == ToUtf8(texts[0]) || bytes == ToUtf8(texts[1])) << bytes;
 }
 
 // How a case breaks the write: it prepares the folder and names the target.
