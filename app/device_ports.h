@@ -26,6 +26,6 @@ class StatusBox final : public camtune::StatusSink {
   int m_controlId;
 };
 
-// The record a WM_DEVICECHANGE notice points to, as bytes; empty when there is
-// none.
+// The record of a volume arrival notice, as bytes; empty for every other event
+// and when there is none.
 std::span<const std::byte> NoticeRecord(UINT eventType, DWORD_PTR data);

@@ -1,12 +1,14 @@
 // The command line, checked in full before anything is read or written.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "cli/paths.h"
 #include "settings/option_table.h"
 
 namespace camtune::cli {
@@ -16,9 +18,9 @@ enum class Command { Help, Version, Write, Show };
 struct Request {
   Command command = Command::Help;
   std::vector<const OptionRow*> choices{};  // write: the settings given, others keep defaults
-  std::optional<std::string> toDir{};       // write: UTF-8, as typed
-  bool toStdout = false;                    // write
-  std::string file{};                       // show: UTF-8, as typed
+  std::optional<std::filesystem::path> toDir{};  // write: as typed
+  bool toStdout = false;                         // write
+  std::filesystem::path file{};                  // show: as typed
 };
 
 // A mistake on the command line: what() names the offender and what is allowed.
@@ -27,7 +29,7 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// args without the program name, UTF-8. Throws UsageError.
-Request ParseArguments(std::span<const std::string> args);
+// args without the program name. Throws UsageError.
+Request ParseArguments(std::span<const NativeArg> args);
 
 }  // namespace camtune::cli

@@ -11,7 +11,21 @@ Surroundings SystemSurroundings() {
   return {CurrentLocalTime, FindCards};
 }
 
-int Run(std::span<const std::string> args, const Console& console,
+namespace {
+
+int RunCommand(const Request& request, const Console& console, const Surroundings& surroundings) {
+  switch (request.command) {
+    case Command::Help: console.out << HelpText(); return kSuccess;
+    case Command::Version: console.out << "camtune-cli " << Version() << "\n"; return kSuccess;
+    case Command::Show: return ShowConfigFile(request.file, console);
+    case Command::Write: return WriteConfigFile(request, console, surroundings);
+  }
+  return kUsage;  // unreachable: every command is handled above
+}
+
+}  // namespace
+
+int Run(std::span<const NativeArg> args, const Console& console,
         const Surroundings& surroundings) {
   Request request;
   try {
@@ -21,13 +35,14 @@ int Run(std::span<const std::string> args, const Console& console,
                 << "Run \"camtune-cli --help\" for the settings and their values.\n";
     return kUsage;
   }
-  switch (request.command) {
-    case Command::Help: console.out << HelpText(); return kSuccess;
-    case Command::Version: console.out << "camtune-cli " << Version() << "\n"; return kSuccess;
-    case Command::Show: return ShowConfigFile(request.file, console);
-    case Command::Write: return WriteConfigFile(request, console, surroundings);
+  const int status = RunCommand(request, console, surroundings);
+  // Output that never arrived (a full disk, a closed pipe) is a failure: with
+  // "write --stdout > FILE" the output is the config file itself.
+  if (!console.out.flush()) {
+    console.err << "camtune-cli: the output could not be written (standard output failed)\n";
+    return kFailure;
   }
-  return kUsage;  // unreachable: every command is handled above
+  return status;
 }
 
 }  // namespace camtune::cli

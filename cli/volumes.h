@@ -7,8 +7,8 @@
 namespace camtune::cli {
 
 struct Volume {
-  std::string location;  // UTF-8: a mount point, or a drive such as "E:"
-  std::string device;    // what to tell the user it is, such as "/dev/sdb1"; may be empty
+  std::string location;  // a mount point's bytes as the mount table has them, or a drive such as "E:"
+  std::string device;  // what to tell the user it is, such as "/dev/sdb1"; may be empty
 };
 
 // The removable volumes of this system. Built per platform: volumes_posix.cpp,
