@@ -28,6 +28,6 @@ class StatusBox final : public camtune::StatusSink {
   int m_controlId;
 };
 
-// The record a WM_DEVICECHANGE notice points to, as bytes; empty when there is
-// none.
+// The record of a WM_DEVICECHANGE arrival notice, as bytes; empty for a null
+// record and for every other event.
 std::span<const std::byte> NoticeRecord(UINT eventType, DWORD_PTR data);
