@@ -28,5 +28,6 @@ function(camtune_use_hotplug_session test)
   set_tests_properties(${test} PROPERTIES
     FIXTURES_REQUIRED hotplug_session
     RESOURCE_LOCK hotplug_session
+    TIMEOUT 180
     ENVIRONMENT "CAMTUNE_BUILD_DIR=${CAMTUNE_HOTPLUG_STATE};CAMTUNE_HOTPLUG_STATE=${CAMTUNE_HOTPLUG_STATE}")
 endfunction()
