@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,15 +71,16 @@ TEST_P(CardDiscovery, WritesToTheOneRemovableDriveOnly) {
   const DiscoveryCase& expected = GetParam();
   std::vector<std::unique_ptr<RemovableDrive>> drives;
   for (const wchar_t letter : expected.letters) {
-    drives.push_back(std::make_unique<RemovableDrive>(letter, std::string("drive") +
-                                                                  static_cast<char>(letter)));
+    drives.push_back(
+        std::make_unique<RemovableDrive>(letter, std::string("drive") + static_cast<char>(letter)));
     ASSERT_TRUE(drives.back()->Defined()) << "the mount manager did not define the drive";
   }
   const testutil::ScratchFolder workDir;
 
   const CliRun run = RunCliWrite(workDir);
   EXPECT_EQ(run.exitCode, expected.exitCode) << run.output;
-  for (const std::string& text : expected.said) EXPECT_NE(run.output.find(text), std::string::npos) << run.output;
+  for (const std::string& text : expected.said)
+    EXPECT_NE(run.output.find(text), std::string::npos) << run.output;
   EXPECT_TRUE(workDir.empty());
   for (const auto& drive : drives) {
     const auto entries = testutil::FolderEntries(drive->Folder());
