@@ -2,10 +2,11 @@
 
 #include <dbt.h>
 
+#include "device/drive_type_contract.h"
 #include "ui/text.h"
 
 unsigned SystemDriveTypes::DriveType(std::u16string_view text) {
-  return GetDriveTypeW(ui::ToWide(text).c_str());
+  return camtune::DriveTypeByContract(text, GetDriveTypeW(ui::ToWide(text).c_str()));
 }
 
 void StatusBox::ShowStatus(std::u16string_view text) {

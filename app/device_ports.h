@@ -10,6 +10,8 @@
 #include "device/drive_detection.h"
 #include "ui/dialog.h"
 
+// GetDriveTypeW, answering as Windows does for a text that names no root
+// directory on every platform (see drive_type_contract.h).
 class SystemDriveTypes final : public camtune::DriveTypeQuery {
  public:
   unsigned DriveType(std::u16string_view text) override;
