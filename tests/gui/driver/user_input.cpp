@@ -32,14 +32,6 @@ void PostOrThrow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-HWND FocusWindowOf(HWND window) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof(info);
-  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-  if (GetGUIThreadInfo(thread, &info) && info.hwndFocus != nullptr) return info.hwndFocus;
-  return window;
-}
-
 // The key message's lParam: repeat count 1, the scan code, Alt held, and for a
 // release the previous-state and transition bits.
 LPARAM KeyData(UINT virtualKey, bool alt, bool release) {
@@ -77,6 +69,15 @@ class RemoteBuffer {
   HANDLE process_;
   void* address_;
 };
+
+UniqueHandle OpenProcessOf(HWND window) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  UniqueHandle process(
+      OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId));
+  if (!process) throw std::runtime_error("cannot open the window's process");
+  return process;
+}
 
 std::wstring TabItemText(HWND tabControl, HANDLE process, int index) {
   constexpr size_t kMaxChars = 256;
@@ -123,8 +124,17 @@ void PostClick(HWND dialog, int controlId) {
   PostOrThrow(ControlOrThrow(dialog, controlId), BM_CLICK, 0, 0);
 }
 
+HWND FocusedWindow(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+  if (!GetGUIThreadInfo(thread, &info)) return nullptr;
+  return info.hwndFocus;
+}
+
 void PressKey(HWND window, UINT virtualKey, bool alt) {
-  const HWND focus = FocusWindowOf(window);
+  HWND focus = FocusedWindow(window);
+  if (focus == nullptr) focus = window;
   const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
   const UINT up = alt ? WM_SYSKEYUP : WM_KEYUP;
   PostOrThrow(focus, down, virtualKey, KeyData(virtualKey, alt, false));
@@ -140,17 +150,24 @@ void Sync(HWND window) {
 }
 
 std::vector<std::wstring> TabItemTexts(HWND tabControl) {
-  DWORD processId = 0;
-  GetWindowThreadProcessId(tabControl, &processId);
-  UniqueHandle process(
-      OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId));
-  if (!process) throw std::runtime_error("cannot open the tab control's process");
+  const UniqueHandle process = OpenProcessOf(tabControl);
   const auto count = static_cast<int>(SendOrThrow(tabControl, TCM_GETITEMCOUNT));
   std::vector<std::wstring> texts;
   for (int index = 0; index < count; ++index) {
     texts.push_back(TabItemText(tabControl, process.get(), index));
   }
   return texts;
+}
+
+RECT TabItemRect(HWND tabControl, int index) {
+  const UniqueHandle process = OpenProcessOf(tabControl);
+  RemoteBuffer buffer(process.get(), sizeof(RECT));
+  if (!SendOrThrow(tabControl, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(buffer.Address()))) {
+    throw std::runtime_error("TCM_GETITEMRECT failed");
+  }
+  RECT rect{};
+  buffer.Read(&rect, sizeof(rect));
+  return rect;
 }
 
 }  // namespace camtune::gui

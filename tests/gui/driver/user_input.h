@@ -32,6 +32,9 @@ void PostClick(HWND dialog, int controlId);
 // the key arrives as a system key with Alt held (Alt+F4).
 void PressKey(HWND window, UINT virtualKey, bool alt = false);
 
+// The window that has the keyboard focus in `window`'s thread, or nullptr.
+HWND FocusedWindow(HWND window);
+
 // Posts a system-menu command (SC_CLOSE, or an application's own item).
 void PostSysCommand(HWND window, WPARAM command);
 
@@ -42,5 +45,9 @@ void Sync(HWND window);
 // The labels of a tab control's items. TCM_GETITEM needs its buffers in the
 // tab control's process, so they are allocated there.
 std::vector<std::wstring> TabItemTexts(HWND tabControl);
+
+// A tab control item's rectangle in the control's client coordinates
+// (TCM_GETITEMRECT, with its buffer in the control's process).
+RECT TabItemRect(HWND tabControl, int index);
 
 }  // namespace camtune::gui
