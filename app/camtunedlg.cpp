@@ -8,6 +8,7 @@
 #include "device/drive_detection.h"
 #include "resource.h"
 #include "settings/config_file.h"
+#include "ui/keyboard.h"
 #include "ui/paint_dc.h"
 #include "ui/resources.h"
 
@@ -76,6 +77,9 @@ void CcamtuneDlg::AddAboutItemToSystemMenu() {
 // once and never resized with the window.
 void CcamtuneDlg::ShowPageUnderTab() {
   m_page1.Create(IDD_PAGE_GENERAL, m_tabSettings.Hwnd());
+  // The tab control stands between this window and the page: the keyboard
+  // reaches the page's options only if it lets the dialog manager through.
+  ui::JoinParentNavigation(m_tabSettings.Hwnd());
   RECT area = m_tabSettings.GetClientRect();
   area.left += kPageInsetLeft;
   area.top += kPageInsetTop;
