@@ -93,6 +93,25 @@ TEST(Keyboard, TabVisitsEveryFramesChosenOptionInPageOrder) {
   EXPECT_EQ(OneTabRound(run.Main()), ExpectedRound(run.Main(), run.Page(), DefaultPerFrame()));
 }
 
+// Shift+Tab goes the same round backwards.
+TEST(Keyboard, ShiftTabVisitsTheSameStopsBackwards) {
+  const CamtuneRun run;
+  std::vector<HWND> forwards = ExpectedRound(run.Main(), run.Page(), DefaultPerFrame());
+  ASSERT_TRUE(TabTo(run.Main(), forwards.back()));
+  std::vector<HWND> backwards;
+  {
+    const HeldShift shift(run.Main());
+    for (size_t press = 0; press < forwards.size(); ++press) {
+      backwards.push_back(MoveFocusWith(run.Main(), VK_TAB));
+    }
+  }
+  // From "Create config file" backwards: the clock box first, then on to
+  // Create config file again.
+  std::vector<HWND> expected(forwards.rbegin() + 1, forwards.rend());
+  expected.push_back(forwards.back());
+  EXPECT_EQ(backwards, expected);
+}
+
 struct ArrowCase {
   const char* name;
   UINT key;

@@ -141,6 +141,27 @@ void PressKey(HWND window, UINT virtualKey, bool alt) {
   PostOrThrow(focus, up, virtualKey, KeyData(virtualKey, alt, true));
 }
 
+HeldShift::HeldShift(HWND window)
+    : ownThread_(GetCurrentThreadId()),
+      targetThread_(GetWindowThreadProcessId(window, nullptr)) {
+  if (!AttachThreadInput(ownThread_, targetThread_, TRUE)) {
+    throw std::runtime_error("cannot share input state with the window's thread");
+  }
+  SetShift(true);
+}
+
+HeldShift::~HeldShift() {
+  SetShift(false);
+  AttachThreadInput(ownThread_, targetThread_, FALSE);
+}
+
+void HeldShift::SetShift(bool down) const {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = keys[VK_LSHIFT] = down ? 0x80 : 0;
+  SetKeyboardState(keys);
+}
+
 void PostSysCommand(HWND window, WPARAM command) {
   PostOrThrow(window, WM_SYSCOMMAND, command, 0);
 }

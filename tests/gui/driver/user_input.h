@@ -32,6 +32,23 @@ void PostClick(HWND dialog, int controlId);
 // the key arrives as a system key with Alt held (Alt+F4).
 void PressKey(HWND window, UINT virtualKey, bool alt = false);
 
+// Holds Shift down for `window`'s thread while it lives, as the keyboard would
+// for Shift+Tab: posted keys carry no modifier state, and the dialog manager
+// asks the thread's key state. The two threads share their input state
+// meanwhile (AttachThreadInput), which is how the state reaches the target.
+class HeldShift {
+ public:
+  explicit HeldShift(HWND window);
+  ~HeldShift();
+  HeldShift(const HeldShift&) = delete;
+  HeldShift& operator=(const HeldShift&) = delete;
+
+ private:
+  void SetShift(bool down) const;
+  DWORD ownThread_;
+  DWORD targetThread_;
+};
+
 // The window that has the keyboard focus in `window`'s thread, or nullptr.
 HWND FocusedWindow(HWND window);
 
