@@ -21,16 +21,19 @@ namespace {
 // Enough presses to go round the window twice.
 constexpr int kMaxTabs = 40;
 
-// Presses the key and waits until the focus has left the window it was on.
+// Presses the key in the window's thread and returns once the thread has
+// taken it (the key and its release), so that no key overtakes another.
+void Type(HWND main, UINT key) {
+  PressKey(main, key);
+  WaitForPostedMessages(GetDlgItem(main, IDC_STATUS_BOX));
+}
+
+// Types the key and returns where the focus went; it must have moved.
 HWND MoveFocusWith(HWND main, UINT key) {
   const HWND before = FocusedWindow(main);
-  PressKey(main, key);
-  HWND after = nullptr;
-  Require(WaitUntil([&] {
-            after = FocusedWindow(main);
-            return after != nullptr && after != before;
-          }),
-          "the key did not move the focus");
+  Type(main, key);
+  const HWND after = FocusedWindow(main);
+  Require(after != nullptr && after != before, "the key did not move the focus");
   return after;
 }
 
@@ -135,8 +138,8 @@ TEST_P(ArrowAndSpace, ChooseInEveryFrameAndEnterWrites) {
     ASSERT_TRUE(TabTo(run.Main(), GetDlgItem(run.Page(), current)));
     const int next = OptionBeside(current, GetParam().key);
     ASSERT_EQ(MoveFocusWith(run.Main(), GetParam().key), GetDlgItem(run.Page(), next));
-    PressKey(run.Main(), VK_SPACE);
-    ASSERT_TRUE(WaitUntil([&] { return IsChecked(run.Page(), next); }));
+    Type(run.Main(), VK_SPACE);
+    ASSERT_TRUE(IsChecked(run.Page(), next));
     chosen.push_back(next);
   }
   EXPECT_EQ(CheckedOptions(run.Page()), std::set<int>(chosen.begin(), chosen.end()));

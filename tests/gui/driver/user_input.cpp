@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "unique_handle.h"
+#include "wait.h"
 
 namespace camtune::gui {
 
@@ -139,6 +140,23 @@ void PressKey(HWND window, UINT virtualKey, bool alt) {
   const UINT up = alt ? WM_SYSKEYUP : WM_KEYUP;
   PostOrThrow(focus, down, virtualKey, KeyData(virtualKey, alt, false));
   PostOrThrow(focus, up, virtualKey, KeyData(virtualKey, alt, true));
+}
+
+void WaitForPostedMessages(HWND editBox) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendOrThrow(editBox, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const auto length = static_cast<DWORD>(SendOrThrow(editBox, WM_GETTEXTLENGTH));
+  if (length < 2) throw std::runtime_error("the edit control needs a text to select in");
+  // An empty selection at a place other than the present one.
+  const DWORD mark = start == 0 && end == 0 ? 1 : 0;
+  PostOrThrow(editBox, EM_SETSEL, mark, mark);
+  const bool arrived = WaitUntil([&] {
+    SendOrThrow(editBox, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                reinterpret_cast<LPARAM>(&end));
+    return start == mark && end == mark;
+  });
+  if (!arrived) throw std::runtime_error("the posted messages were not taken");
 }
 
 HeldShift::HeldShift(HWND window)

@@ -52,6 +52,13 @@ class HeldShift {
 // The window that has the keyboard focus in `window`'s thread, or nullptr.
 HWND FocusedWindow(HWND window);
 
+// Returns once the thread of editBox (an edit control) has taken every message
+// posted to it before, keys included. Sync cannot tell: a sent message
+// overtakes posted ones. So this posts a new selection to the edit control,
+// which arrives behind them, and waits until the control reports it. The
+// selection is all it changes.
+void WaitForPostedMessages(HWND editBox);
+
 // Posts a system-menu command (SC_CLOSE, or an application's own item).
 void PostSysCommand(HWND window, WPARAM command);
 
