@@ -8,6 +8,8 @@
 #include "device/drive_detection.h"
 #include "resource.h"
 #include "settings/config_file.h"
+#include "ui/dpi.h"
+#include "ui/keyboard.h"
 #include "ui/paint_dc.h"
 #include "ui/resources.h"
 
@@ -18,11 +20,9 @@ constexpr UINT kClockPeriodMs = 1000;
 constexpr wchar_t kTabText[] = L"        Basic Settings        ";
 constexpr wchar_t kStartText[] = L"Connect failed ,Please reconnect !";
 
-// The page sits inside the tab control's client area, below the tab item.
-constexpr LONG kPageInsetLeft = 6;
-constexpr LONG kPageInsetTop = 30;
-constexpr LONG kPageInsetRight = 8;
-constexpr LONG kPageInsetBottom = 8;
+// The page's distances from the edges of the tab control's client area, in
+// pixels at 96 dpi; the top one clears the tab item.
+constexpr RECT kPageInsets = {6, 30, 8, 8};
 
 }  // namespace
 
@@ -73,15 +73,15 @@ void CcamtuneDlg::AddAboutItemToSystemMenu() {
 }
 
 // The page is a child of the tab control, so it moves with it; it is placed
-// once and never resized with the window.
+// once and never resized with the window. The tab item grows with the dpi
+// setting, and so do the insets that keep the page below it.
 void CcamtuneDlg::ShowPageUnderTab() {
   m_page1.Create(IDD_PAGE_GENERAL, m_tabSettings.Hwnd());
-  RECT area = m_tabSettings.GetClientRect();
-  area.left += kPageInsetLeft;
-  area.top += kPageInsetTop;
-  area.right -= kPageInsetRight;
-  area.bottom -= kPageInsetBottom;
-  m_page1.MoveWindow(area, TRUE);
+  // The tab control stands between this window and the page: the keyboard
+  // reaches the page's options only if it lets the dialog manager through.
+  ui::JoinParentNavigation(m_tabSettings.Hwnd());
+  m_page1.MoveWindow(ui::InsetRect(m_tabSettings.GetClientRect(), kPageInsets, ui::SystemDpi()),
+                     TRUE);
   m_page1.ShowWindow(SW_SHOWNORMAL);
 }
 

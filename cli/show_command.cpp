@@ -30,13 +30,24 @@ std::string DateAndTime(const LocalTime& time) {
   return text;
 }
 
+// The English-text page's label, and the Japanese page's where that one
+// labels the same value otherwise: nothing says which page the camera follows.
+std::string ValueText(const OptionRow& option) {
+  std::string text = ToUtf8(option.englishLabel);
+  const std::u16string_view japanese = option.japaneseLabel;
+  if (!japanese.empty() && japanese != option.englishLabel) {
+    text += " (" + ToUtf8(japanese) + " on the Japanese page)";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string DescribeConfig(const ConfigContents& contents) {
   std::string text =
       Row(kClockLabel, contents.clock ? DateAndTime(*contents.clock) : "clock not set");
   for (const OptionRow* option : contents.values) {
-    text += Row(SettingLabel(option->setting), ToUtf8(option->englishLabel));
+    text += Row(SettingLabel(option->setting), ValueText(*option));
   }
   return text;
 }

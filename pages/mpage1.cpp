@@ -1,6 +1,7 @@
 #include "pages/mpage1.h"
 
 #include "settings/option_table.h"
+#include "ui/keyboard.h"
 
 namespace {
 
@@ -26,6 +27,40 @@ void MarkFreshOption(HWND option) {
 
 }  // namespace
 
+// The templates give the options neither tab stops nor groups of their own, so
+// by default the keyboard cannot reach them. Each frame becomes a group for
+// the arrow keys that starts at its first option (the frame's group box,
+// which also starts a group in the template, is left in one of its own), and
+// its chosen option carries the frame's one tab stop, as is usual for radio
+// buttons.
+void MPage1::PrepareKeyboardAccess() {
+  ui::JoinParentNavigation(Hwnd());
+  for (const camtune::SettingInfo& frame : camtune::kSettings) {
+    for (const camtune::OptionRow& option : camtune::kOptions) {
+      if (option.setting != frame.setting) continue;
+      if (const HWND control = GetDlgItem(option.controlId)) {
+        ui::StartGroup(control);
+        break;
+      }
+    }
+  }
+  for (const camtune::OptionRow& option : camtune::kOptions) {
+    if (option.isDefault) MoveTabStopTo(option);
+  }
+}
+
+// The tab stop stays on the frame's chosen option, so that Tab comes back to
+// the user's choice. Checking a radio button moves it too on Windows and
+// under Wine; doing it here keeps it from depending on that.
+void MPage1::MoveTabStopTo(const camtune::OptionRow& chosen) {
+  for (const camtune::OptionRow& option : camtune::kOptions) {
+    if (option.setting != chosen.setting) continue;
+    if (const HWND control = GetDlgItem(option.controlId)) {
+      ui::SetTabStop(control, &option == &chosen);
+    }
+  }
+}
+
 // The store gets its defaults here rather than at program start, so that the
 // marks on the page and the store agree from the moment the page exists.
 BOOL MPage1::OnInitDialog() {
@@ -34,6 +69,7 @@ BOOL MPage1::OnInitDialog() {
   for (const camtune::OptionRow& option : camtune::kOptions) {
     if (option.isDefault) MarkFreshOption(GetDlgItem(option.controlId));
   }
+  PrepareKeyboardAccess();
   return TRUE;
 }
 
@@ -50,5 +86,6 @@ const ui::MessageMap& MPage1::GetMessageMap() const {
 void MPage1::OnOptionClicked(int controlId) {
   if (const camtune::OptionRow* option = camtune::FindOption(controlId)) {
     camtune::ChooseOption(*option);
+    MoveTabStopTo(*option);
   }
 }

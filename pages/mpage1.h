@@ -3,6 +3,7 @@
 #pragma once
 
 #include "resource.h"
+#include "settings/option_table.h"
 #include "ui/dialog.h"
 
 class MPage1 : public ui::Dialog {
@@ -15,4 +16,6 @@ class MPage1 : public ui::Dialog {
 
  private:
   void OnOptionClicked(int controlId);
+  void PrepareKeyboardAccess();
+  void MoveTabStopTo(const camtune::OptionRow& chosen);
 };

@@ -48,6 +48,41 @@ TEST(Show, NamesEachSettingAndItsLabelInFileOrder) {
             "LED Flash         OFF\n");
 }
 
+// Two values carry different labels on the two page variants, and a value
+// only the English-text page offers has no Japanese label to add.
+struct LabelCase {
+  std::string_view name;
+  std::string_view bytes;
+  std::string_view row;
+};
+
+const LabelCase kLabelCases[] = {
+    {"HighestVideo", "20000101000000\n0\n4\n0\n0\n1\n0\n0\n",
+     "Video Resolution  4 K (3.2 K on the Japanese page)\n"},
+    {"ThirdAutoOff", "20000101000000\n1\n4\n0\n0\n2\n0\n0\n",
+     "Power Auto Off    3MIN (5MIN on the Japanese page)\n"},
+    {"FourthAutoOffEnglishOnly", "20000101000000\n1\n4\n0\n0\n3\n0\n0\n",
+     "Power Auto Off    5MIN\n"},
+    {"SameLabelOnBoth", "20000101000000\n1\n4\n0\n0\n1\n0\n0\n",
+     "Video Resolution  2.7 K\n"},
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LabelTest : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(LabelTest, GivesTheJapanesePagesLabelWhereItDiffers) {
+  const auto result = ShowFile(GetParam().bytes);
+
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("\n" + std::string(GetParam().row)), std::string::npos) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, LabelTest, ::testing::ValuesIn(kLabelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Show, SaysWhenTheClockIsNotSet) {
   const auto result = ShowFile(kValid);
 

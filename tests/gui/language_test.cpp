@@ -5,23 +5,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "camtune_run.h"
-#include "resource.h"
+#include "settings/option_table.h"
 
 namespace camtune::gui {
 namespace {
 
+// Which of the option table's labels the variant shows; an option whose label
+// is empty is absent. The count includes the two notes under the frames.
 struct Variant {
   size_t controls;
-  const wchar_t* videoFrame;
-  const wchar_t* thirdAutoOff;  // option 1027
-  bool hasEnglishOnlyOptions;   // 720P (1058) and 1032
+  std::u16string_view SettingInfo::*frameLabel;
+  std::u16string_view OptionRow::*optionLabel;
 };
 
-constexpr Variant kJapanese{37, L"ビデオ解像度", L"5MIN", false};
-constexpr Variant kEnglishText{39, L"Video Resolution", L"3MIN", true};
+constexpr Variant kJapanese{37, &SettingInfo::japaneseLabel, &OptionRow::japaneseLabel};
+constexpr Variant kEnglishText{39, &SettingInfo::englishLabel, &OptionRow::englishLabel};
+
+std::wstring Wide(std::u16string_view text) {
+  return {text.begin(), text.end()};
+}
 
 bool JapaneseLocaleAsked() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -39,10 +45,18 @@ TEST(PageVariant, FollowsTheUiLanguage) {
 
   const CamtuneRun run;
   EXPECT_EQ(ChildWindows(run.Page()).size(), variant.controls);
-  EXPECT_EQ(ControlText(run.Page(), IDC_FRAME_VIDEO), variant.videoFrame);
-  EXPECT_EQ(ControlText(run.Page(), IDC_AUTO_OFF_THIRD), variant.thirdAutoOff);
-  EXPECT_EQ(GetDlgItem(run.Page(), IDC_VIDEO_720P) != nullptr, variant.hasEnglishOnlyOptions);
-  EXPECT_EQ(GetDlgItem(run.Page(), IDC_AUTO_OFF_FOURTH) != nullptr, variant.hasEnglishOnlyOptions);
+  for (const SettingInfo& frame : kSettings) {
+    EXPECT_EQ(ControlText(run.Page(), frame.frameId), Wide(frame.*variant.frameLabel));
+  }
+  for (const OptionRow& option : kOptions) {
+    SCOPED_TRACE(option.controlId);
+    const std::u16string_view label = option.*variant.optionLabel;
+    if (label.empty()) {
+      EXPECT_EQ(GetDlgItem(run.Page(), option.controlId), nullptr);
+    } else {
+      EXPECT_EQ(ControlText(run.Page(), option.controlId), Wide(label));
+    }
+  }
 }
 
 }  // namespace

@@ -2,30 +2,34 @@
 
 #include <algorithm>
 
-#include "resource.h"
+#include "settings/option_table.h"
 #include "user_input.h"
 #include "window_find.h"
 
 namespace camtune::gui {
 
 const std::vector<std::vector<int>>& FrameOptions() {
-  static const std::vector<std::vector<int>> frames = {
-      {IDC_VIDEO_HIGHEST, IDC_VIDEO_2_7K, IDC_VIDEO_1080P60, IDC_VIDEO_1080P30, IDC_VIDEO_720P},
-      {IDC_LOOP_OFF, IDC_LOOP_1MIN, IDC_LOOP_2MIN, IDC_LOOP_3MIN, IDC_LOOP_5MIN, IDC_LOOP_10MIN},
-      {IDC_PHOTO_12M, IDC_PHOTO_8M, IDC_PHOTO_5M, IDC_PHOTO_3M, IDC_PHOTO_2M, IDC_PHOTO_1M},
-      {IDC_AUDIO_ON, IDC_AUDIO_OFF},
-      {IDC_AUTO_OFF_NO, IDC_AUTO_OFF_1MIN, IDC_AUTO_OFF_THIRD, IDC_AUTO_OFF_FOURTH},
-      {IDC_LED_ON, IDC_LED_OFF},
-      {IDC_FLICKER_50HZ, IDC_FLICKER_60HZ},
-      {IDC_TIME_UPDATE_YES, IDC_TIME_UPDATE_NO},
-  };
+  static const std::vector<std::vector<int>> frames = [] {
+    std::vector<std::vector<int>> byFrame;
+    for (const SettingInfo& frame : kSettings) {
+      std::vector<int>& options = byFrame.emplace_back();
+      for (const OptionRow& option : kOptions) {
+        if (option.setting == frame.setting) options.push_back(option.controlId);
+      }
+    }
+    return byFrame;
+  }();
   return frames;
 }
 
 const std::set<int>& DefaultMarks() {
-  static const std::set<int> marks = {IDC_VIDEO_HIGHEST,   IDC_LOOP_5MIN, IDC_AUDIO_ON,
-                                      IDC_TIME_UPDATE_YES, IDC_PHOTO_12M, IDC_AUTO_OFF_1MIN,
-                                      IDC_FLICKER_50HZ,    IDC_LED_ON};
+  static const std::set<int> marks = [] {
+    std::set<int> defaults;
+    for (const OptionRow& option : kOptions) {
+      if (option.isDefault) defaults.insert(option.controlId);
+    }
+    return defaults;
+  }();
   return marks;
 }
 

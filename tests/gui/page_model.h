@@ -1,5 +1,6 @@
 // What the general page should show: its frames' options, the options checked
-// at start, and the marks a sequence of clicks must leave.
+// at start, and the marks a sequence of clicks must leave. The facts come from
+// the option table, which a resource test holds against the page's templates.
 #pragma once
 
 #include <windows.h>
@@ -9,7 +10,8 @@
 
 namespace camtune::gui {
 
-// Each frame's options in template order (English-text variant, which has all).
+// Each frame's options in template order, frames in page order (the
+// English-text variant, which has all of them).
 const std::vector<std::vector<int>>& FrameOptions();
 
 // The options checked when the page opens.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "unique_handle.h"
+#include "wait.h"
 
 namespace camtune::gui {
 
@@ -30,14 +31,6 @@ void PostOrThrow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!PostMessageW(window, message, wParam, lParam)) {
     throw std::runtime_error("cannot post message " + std::to_string(message));
   }
-}
-
-HWND FocusWindowOf(HWND window) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof(info);
-  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-  if (GetGUIThreadInfo(thread, &info) && info.hwndFocus != nullptr) return info.hwndFocus;
-  return window;
 }
 
 // The key message's lParam: repeat count 1, the scan code, Alt held, and for a
@@ -77,6 +70,15 @@ class RemoteBuffer {
   HANDLE process_;
   void* address_;
 };
+
+UniqueHandle OpenProcessOf(HWND window) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  UniqueHandle process(
+      OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId));
+  if (!process) throw std::runtime_error("cannot open the window's process");
+  return process;
+}
 
 std::wstring TabItemText(HWND tabControl, HANDLE process, int index) {
   constexpr size_t kMaxChars = 256;
@@ -123,12 +125,59 @@ void PostClick(HWND dialog, int controlId) {
   PostOrThrow(ControlOrThrow(dialog, controlId), BM_CLICK, 0, 0);
 }
 
+HWND FocusedWindow(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+  if (!GetGUIThreadInfo(thread, &info)) return nullptr;
+  return info.hwndFocus;
+}
+
 void PressKey(HWND window, UINT virtualKey, bool alt) {
-  const HWND focus = FocusWindowOf(window);
+  HWND focus = FocusedWindow(window);
+  if (focus == nullptr) focus = window;
   const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
   const UINT up = alt ? WM_SYSKEYUP : WM_KEYUP;
   PostOrThrow(focus, down, virtualKey, KeyData(virtualKey, alt, false));
   PostOrThrow(focus, up, virtualKey, KeyData(virtualKey, alt, true));
+}
+
+void WaitForPostedMessages(HWND editBox) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendOrThrow(editBox, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const auto length = static_cast<DWORD>(SendOrThrow(editBox, WM_GETTEXTLENGTH));
+  if (length < 2) throw std::runtime_error("the edit control needs a text to select in");
+  // An empty selection at a place other than the present one.
+  const DWORD mark = start == 0 && end == 0 ? 1 : 0;
+  PostOrThrow(editBox, EM_SETSEL, mark, mark);
+  const bool arrived = WaitUntil([&] {
+    SendOrThrow(editBox, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                reinterpret_cast<LPARAM>(&end));
+    return start == mark && end == mark;
+  });
+  if (!arrived) throw std::runtime_error("the posted messages were not taken");
+}
+
+HeldShift::HeldShift(HWND window)
+    : ownThread_(GetCurrentThreadId()),
+      targetThread_(GetWindowThreadProcessId(window, nullptr)) {
+  if (!AttachThreadInput(ownThread_, targetThread_, TRUE)) {
+    throw std::runtime_error("cannot share input state with the window's thread");
+  }
+  SetShift(true);
+}
+
+HeldShift::~HeldShift() {
+  SetShift(false);
+  AttachThreadInput(ownThread_, targetThread_, FALSE);
+}
+
+void HeldShift::SetShift(bool down) const {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = keys[VK_LSHIFT] = down ? 0x80 : 0;
+  SetKeyboardState(keys);
 }
 
 void PostSysCommand(HWND window, WPARAM command) {
@@ -140,17 +189,24 @@ void Sync(HWND window) {
 }
 
 std::vector<std::wstring> TabItemTexts(HWND tabControl) {
-  DWORD processId = 0;
-  GetWindowThreadProcessId(tabControl, &processId);
-  UniqueHandle process(
-      OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId));
-  if (!process) throw std::runtime_error("cannot open the tab control's process");
+  const UniqueHandle process = OpenProcessOf(tabControl);
   const auto count = static_cast<int>(SendOrThrow(tabControl, TCM_GETITEMCOUNT));
   std::vector<std::wstring> texts;
   for (int index = 0; index < count; ++index) {
     texts.push_back(TabItemText(tabControl, process.get(), index));
   }
   return texts;
+}
+
+RECT TabItemRect(HWND tabControl, int index) {
+  const UniqueHandle process = OpenProcessOf(tabControl);
+  RemoteBuffer buffer(process.get(), sizeof(RECT));
+  if (!SendOrThrow(tabControl, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(buffer.Address()))) {
+    throw std::runtime_error("TCM_GETITEMRECT failed");
+  }
+  RECT rect{};
+  buffer.Read(&rect, sizeof(rect));
+  return rect;
 }
 
 }  // namespace camtune::gui

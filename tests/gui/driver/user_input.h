@@ -32,6 +32,33 @@ void PostClick(HWND dialog, int controlId);
 // the key arrives as a system key with Alt held (Alt+F4).
 void PressKey(HWND window, UINT virtualKey, bool alt = false);
 
+// Holds Shift down for `window`'s thread while it lives, as the keyboard would
+// for Shift+Tab: posted keys carry no modifier state, and the dialog manager
+// asks the thread's key state. The two threads share their input state
+// meanwhile (AttachThreadInput), which is how the state reaches the target.
+class HeldShift {
+ public:
+  explicit HeldShift(HWND window);
+  ~HeldShift();
+  HeldShift(const HeldShift&) = delete;
+  HeldShift& operator=(const HeldShift&) = delete;
+
+ private:
+  void SetShift(bool down) const;
+  DWORD ownThread_;
+  DWORD targetThread_;
+};
+
+// The window that has the keyboard focus in `window`'s thread, or nullptr.
+HWND FocusedWindow(HWND window);
+
+// Returns once the thread of editBox (an edit control) has taken every message
+// posted to it before, keys included. Sync cannot tell: a sent message
+// overtakes posted ones. So this posts a new selection to the edit control,
+// which arrives behind them, and waits until the control reports it. The
+// selection is all it changes.
+void WaitForPostedMessages(HWND editBox);
+
 // Posts a system-menu command (SC_CLOSE, or an application's own item).
 void PostSysCommand(HWND window, WPARAM command);
 
@@ -42,5 +69,9 @@ void Sync(HWND window);
 // The labels of a tab control's items. TCM_GETITEM needs its buffers in the
 // tab control's process, so they are allocated there.
 std::vector<std::wstring> TabItemTexts(HWND tabControl);
+
+// A tab control item's rectangle in the control's client coordinates
+// (TCM_GETITEMRECT, with its buffer in the control's process).
+RECT TabItemRect(HWND tabControl, int index);
 
 }  // namespace camtune::gui
