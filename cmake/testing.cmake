@@ -12,6 +12,15 @@ else()
   set(CAMTUNE_TEST_PREFIX "")
 endif()
 
+# A 32-bit build's test skips where the host cannot run 32-bit programs; the
+# Wine scripts say so (scripts/wine-env) and exit with 77.
+function(camtune_skip_without_wine32 test)
+  if(CAMTUNE_TEST_PREFIX STREQUAL x86_)
+    set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77
+      SKIP_REGULAR_EXPRESSION "SKIP: this host cannot run 32-bit programs")
+  endif()
+endfunction()
+
 # camtune_add_gtest(<target> SOURCES ... [LIBS ...] [TIMEOUT seconds])
 #
 # Builds a GoogleTest program and registers it as one CTest test. In the Windows
@@ -50,6 +59,7 @@ function(camtune_register_test name)
       set(timeout ${arg_TIMEOUT})
     endif()
     math(EXPR watchdog "${timeout} - 10")
+    camtune_skip_without_wine32(${name})
     set_tests_properties(${name} PROPERTIES
       FIXTURES_REQUIRED ${CAMTUNE_WINE_FIXTURE}
       ENVIRONMENT "CAMTUNE_BUILD_DIR=${CMAKE_BINARY_DIR};CAMTUNE_WINE_WATCHDOG=${watchdog}"
