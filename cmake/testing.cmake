@@ -1,3 +1,26 @@
+# Test names carry their build: "win_" for the 64-bit Windows build, "x86_" for
+# the 32-bit one, so that one ctest run over every build tells the twins apart.
+# CTest fixtures are global to a run, so each Windows build has its own Wine
+# session fixture too.
+if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(CAMTUNE_TEST_PREFIX x86_)
+  set(CAMTUNE_WINE_FIXTURE x86_wine_session)
+elseif(WIN32)
+  set(CAMTUNE_TEST_PREFIX win_)
+  set(CAMTUNE_WINE_FIXTURE wine_session)
+else()
+  set(CAMTUNE_TEST_PREFIX "")
+endif()
+
+# A 32-bit build's test skips where the host cannot run 32-bit programs; the
+# Wine scripts say so (scripts/wine-env) and exit with 77.
+function(camtune_skip_without_wine32 test)
+  if(CAMTUNE_TEST_PREFIX STREQUAL x86_)
+    set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77
+      SKIP_REGULAR_EXPRESSION "SKIP: this host cannot run 32-bit programs")
+  endif()
+endfunction()
+
 # camtune_add_gtest(<target> SOURCES ... [LIBS ...] [TIMEOUT seconds])
 #
 # Builds a GoogleTest program and registers it as one CTest test. In the Windows
@@ -20,18 +43,15 @@ set(CAMTUNE_NATIVE_TEST_TIMEOUT 120)
 set(CAMTUNE_WINE_TEST_TIMEOUT 120)
 
 # camtune_register_test(<name> <command> [args...] [TIMEOUT seconds]):
-# add_test with the Wine fixture and environment in the Windows build, where the
-# name gets a "win_" prefix so that one ctest run over both builds tells the
-# twins apart.
+# add_test with the Wine fixture and environment in the Windows builds, the name
+# with the build's prefix.
 #
 # Under Wine the test also gets a watchdog in scripts/wine-run that ends it a
 # little before ctest would and lists the Wine processes still alive, which is
 # what one needs to know about a hang; ctest itself only says "Timeout".
 function(camtune_register_test name)
   cmake_parse_arguments(arg "" "TIMEOUT" "" ${ARGN})
-  if(WIN32)
-    set(name win_${name})
-  endif()
+  set(name ${CAMTUNE_TEST_PREFIX}${name})
   add_test(NAME ${name} COMMAND ${arg_UNPARSED_ARGUMENTS})
   if(WIN32 AND CMAKE_CROSSCOMPILING)
     set(timeout ${CAMTUNE_WINE_TEST_TIMEOUT})
@@ -39,8 +59,9 @@ function(camtune_register_test name)
       set(timeout ${arg_TIMEOUT})
     endif()
     math(EXPR watchdog "${timeout} - 10")
+    camtune_skip_without_wine32(${name})
     set_tests_properties(${name} PROPERTIES
-      FIXTURES_REQUIRED wine_session
+      FIXTURES_REQUIRED ${CAMTUNE_WINE_FIXTURE}
       ENVIRONMENT "CAMTUNE_BUILD_DIR=${CMAKE_BINARY_DIR};CAMTUNE_WINE_WATCHDOG=${watchdog}"
       TIMEOUT ${timeout})
   else()

@@ -12,14 +12,16 @@ bool IsDialog(HWND window) {
   return ClassName(window) == kDialogClass;
 }
 
+// A named CALLBACK function, not a lambda: on 32-bit Windows the callback must
+// use the stdcall convention, which a lambda's function pointer does not have.
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
 std::vector<HWND> AllTopLevelWindows() {
   std::vector<HWND> windows;
-  EnumWindows(
-      [](HWND window, LPARAM list) {
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&windows));
+  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
   return windows;
 }
 

@@ -1,0 +1,22 @@
+// camtune-cli-docs man|bash-completion: prints camtune-cli's man page or its
+// bash completion, drawn from the same help text and option table as
+// "camtune-cli --help". The release packs what it prints.
+#include <iostream>
+#include <string_view>
+
+#include "cli/bash_completion.h"
+#include "cli/help.h"
+#include "cli/man_page.h"
+
+int main(int argc, char** argv) {
+  const std::string_view what = argc == 2 ? argv[1] : "";
+  if (what == "man") {
+    std::cout << camtune::cli::ManPage(camtune::cli::HelpText(), camtune::cli::Version());
+  } else if (what == "bash-completion") {
+    std::cout << camtune::cli::BashCompletion(camtune::cli::HelpText());
+  } else {
+    std::cerr << "usage: camtune-cli-docs man|bash-completion\n";
+    return 2;
+  }
+  return 0;
+}
