@@ -11,7 +11,7 @@
 
 namespace camtune::cli {
 
-enum class Command { Help, Version, Write, Show };
+enum class Command { Help, Version, Write, Show, Watch };
 
 struct Request {
   Command command = Command::Help;
@@ -19,6 +19,8 @@ struct Request {
   std::optional<std::string> toDir{};       // write: UTF-8, as typed
   bool toStdout = false;                    // write
   std::string file{};                       // show: UTF-8, as typed
+  bool allCards = false;                    // write --all
+  std::optional<unsigned> count{};          // watch: end after this many cards
 };
 
 // A mistake on the command line: what() names the offender and what is allowed.

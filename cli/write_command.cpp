@@ -2,18 +2,13 @@
 
 #include <optional>
 
+#include "cli/card_write.h"
 #include "cli/paths.h"
 #include "settings/settings_store.h"
 #include "settings/utf8.h"
 
 namespace camtune::cli {
 namespace {
-
-// "/media/user/CARD (/dev/sdb1)", or the bare location where the system names
-// no device.
-std::string Described(const Volume& volume) {
-  return volume.location + (volume.device.empty() ? "" : " (" + volume.device + ")");
-}
 
 // None or several: nothing is written, and the user picks with --to.
 void ReportNoSingleCard(const std::vector<Volume>& cards, const Console& console) {
@@ -41,13 +36,12 @@ std::optional<std::string> TargetFolder(const Request& request, const Console& c
   return cards[0].location;
 }
 
-// The store is what the window writes from; unset settings take the page's defaults.
+}  // namespace
+
 void ChooseSettings(const Request& request) {
   AssignDefaults();
   for (const OptionRow* option : request.choices) ChooseOption(*option);
 }
-
-}  // namespace
 
 int WriteConfigFile(const Request& request, const Console& console,
                     const Surroundings& surroundings) {
