@@ -5,10 +5,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/signalfd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "cli/card_events.h"
 #include "cli/removable_mounts.h"
@@ -32,6 +34,23 @@ class FileDescriptor {
 
 std::string Cause(std::string_view what) {
   return std::string(what) + ": " + std::strerror(errno);
+}
+
+// Newer kernels (6.8 on) give each mounting a 64-bit number never used again;
+// older headers do not name the flag yet.
+constexpr unsigned kUniqueMountId = 0x4000U;
+
+// mountinfo's numbers are reused: a card unmounted and mounted again between
+// two reads of the table can come back under the same one. Where the kernel
+// gives a number that is never reused, that tells the mountings apart. Empty
+// when the mount is gone already.
+std::optional<std::string> UniqueMounting(const Volume& card) {
+  struct statx about {};
+  if (statx(AT_FDCWD, card.location.c_str(), 0, kUniqueMountId | STATX_MNT_ID, &about) != 0) {
+    return std::nullopt;
+  }
+  if ((about.stx_mask & kUniqueMountId) == 0) return card.mounting;
+  return "u" + std::to_string(about.stx_mnt_id);
 }
 
 // Ctrl+C, kill's default, and the terminal going away.
@@ -58,7 +77,14 @@ class MountWatch : public CardEvents {
   }
 
   std::vector<Volume> Cards() override {
-    return RemovableAmong(ParseMountInfo(ReadMountInfo()), "/");
+    std::vector<Volume> cards;
+    for (Volume& card : RemovableAmong(ParseMountInfo(ReadMountInfo()), "/")) {
+      if (std::optional<std::string> mounting = UniqueMounting(card)) {
+        card.mounting = std::move(*mounting);
+        cards.push_back(std::move(card));
+      }
+    }
+    return cards;
   }
 
   bool WaitForChange() override {

@@ -132,10 +132,14 @@ start_watch --count 3
 grep -q "leaving alone [1-9][0-9]* removable volume" "$scratch/err" || fail "start line: $(cat "$scratch/err")"
 mount_card first
 wait_for "$scratch/out" "^Verified $scratch/mnt/first/KVXconfig.bin (card 1)$"
+# Unmounted and mounted again while watch is held still: to watch the table
+# looks the same but for the mounting, which the kernel may number as before.
+kill -STOP "$watch_pid"
 unmount_card first
-mount_card fixed
 mount_card first
+kill -CONT "$watch_pid"
 wait_for "$scratch/out" "^Verified $scratch/mnt/first/KVXconfig.bin (card 2)$"
+mount_card fixed
 mount_card second
 wait_exit "$watch_pid"
 status=$?
