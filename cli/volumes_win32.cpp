@@ -11,6 +11,13 @@
 namespace camtune::cli {
 namespace {
 
+// Windows already fails the volume query for an empty slot; Wine answers it
+// from the drive's definition even when the folder behind the letter is gone.
+bool RootIsThere(const wchar_t* root) {
+  const DWORD attributes = GetFileAttributesW(root);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 // The medium's serial number, or nothing for an empty slot.
 std::optional<DWORD> MediumSerial(const wchar_t* root) {
   // Asking an empty slot would otherwise put up the system's "insert a disk" box.
@@ -18,7 +25,8 @@ std::optional<DWORD> MediumSerial(const wchar_t* root) {
   SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousMode);
   DWORD serial = 0;
   const BOOL present =
-      GetVolumeInformationW(root, nullptr, 0, &serial, nullptr, nullptr, nullptr, 0);
+      GetVolumeInformationW(root, nullptr, 0, &serial, nullptr, nullptr, nullptr, 0) &&
+      RootIsThere(root);
   SetThreadErrorMode(previousMode, nullptr);
   if (!present) return std::nullopt;
   return serial;

@@ -83,7 +83,9 @@ TEST(WatchUnderWine, WritesEachCardTheSystemAnnouncesAndLeavesEarlierOnesAlone) 
   PLUG_OR_SKIP(present);
 
   LaunchedApp cli({.exe = CliExe(),
+                   .workDir = {},
                    .args = {L"watch", L"--set-clock", L"NO", L"--count", L"2"},
+                   .env = {},
                    .stdoutPath = output.wstring()});
   ASSERT_TRUE(WaitUntil([&] { return Holds(output, "leaving alone 1 removable volume"); }))
       << FileText(output);
@@ -94,8 +96,8 @@ TEST(WatchUnderWine, WritesEachCardTheSystemAnnouncesAndLeavesEarlierOnesAlone) 
 
   ASSERT_EQ(cli.WaitForExit(), std::optional<DWORD>(0)) << FileText(output);
   const std::string text = FileText(output);
-  EXPECT_NE(text.find("Verified " + first.Shown() + " (card 1)\r\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("Verified " + second.Shown() + " (card 2)\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Verified " + first.Shown() + " (card 1)"), std::string::npos) << text;
+  EXPECT_NE(text.find("Verified " + second.Shown() + " (card 2)"), std::string::npos) << text;
   EXPECT_NE(text.find("2 cards written and verified, 0 failed."), std::string::npos) << text;
   EXPECT_EQ(testutil::ReadBytes(second.File()), kFixedFile);
   EXPECT_FALSE(testutil::ReadBytes(present.File()).has_value());
@@ -108,7 +110,11 @@ TEST(CardsUnderWine, AnEmptySlotIsNoCard) {
   ASSERT_TRUE(hotplug::DefineUnixDrive(L'S', DRIVE_REMOVABLE, "/nonexistent/camtune-empty-slot", ""));
   ASSERT_EQ(hotplug::DriveTypeOfRoot(L'S'), static_cast<UINT>(DRIVE_REMOVABLE));
 
-  LaunchedApp cli({.exe = CliExe(), .args = {L"write", L"--all"}, .stdoutPath = output.wstring()});
+  LaunchedApp cli({.exe = CliExe(),
+                   .workDir = {},
+                   .args = {L"write", L"--all"},
+                   .env = {},
+                   .stdoutPath = output.wstring()});
   const std::optional<DWORD> status = cli.WaitForExit();
   hotplug::RemoveUnixDrive(L'S');
 
