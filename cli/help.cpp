@@ -35,8 +35,9 @@ constexpr std::string_view kTargetsAndStatus =
     "  --stdout            the file's bytes to standard output\n"
     "  --all               every card mounted now\n"
     "\n"
-    "Exit status: 0 done; 1 the file could not be written or read, or is malformed;\n"
-    "2 a wrong command line, or not exactly one card found.\n";
+    "Exit status: 0 done; 1 the file could not be written or read, or is malformed,\n"
+    "or (write --all, watch) a card failed; 2 a wrong command line, or not exactly\n"
+    "one card found (none, for write --all).\n";
 
 constexpr size_t kOptionColumn = 22;
 

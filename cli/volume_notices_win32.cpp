@@ -20,6 +20,12 @@ constexpr UINT kStop = WM_APP + 2;
 // window it wakes has to be reachable from here: at most one watch at a time.
 std::atomic<HWND> g_watchWindow{nullptr};
 std::atomic<bool> g_stopAsked{false};
+// Set once the watch has ended: closing the console ends the process as soon
+// as the handler returns, so the handler waits for the card in hand first.
+std::atomic<HANDLE> g_watchEnded{nullptr};
+
+// The system allows a close handler about five seconds.
+constexpr DWORD kCloseGraceMs = 4000;
 
 // Ctrl+C and Ctrl+Break end the watch between cards; the handler only asks,
 // the loop decides when.
@@ -29,6 +35,9 @@ BOOL WINAPI OnConsoleControl(DWORD event) {
   }
   g_stopAsked = true;
   if (const HWND window = g_watchWindow.load()) PostMessageW(window, kStop, 0, 0);
+  if (event == CTRL_CLOSE_EVENT) {
+    if (const HANDLE ended = g_watchEnded.load()) WaitForSingleObject(ended, kCloseGraceMs);
+  }
   return TRUE;
 }
 
@@ -71,14 +80,19 @@ class VolumeNotices : public CardEvents {
       : windowClass_(std::move(windowClass)), window_(window) {
     g_stopAsked = false;
     g_watchWindow = window_;
+    g_watchEnded = ended_;
     SetConsoleCtrlHandler(OnConsoleControl, TRUE);
   }
   VolumeNotices(const VolumeNotices&) = delete;
   VolumeNotices& operator=(const VolumeNotices&) = delete;
   ~VolumeNotices() override {
+    // A close handler waiting on the event lets the process end from here on.
+    SetEvent(ended_);
     SetConsoleCtrlHandler(OnConsoleControl, FALSE);
     g_watchWindow = nullptr;
+    g_watchEnded = nullptr;
     DestroyWindow(window_);
+    CloseHandle(ended_);
   }
 
   std::vector<Volume> Cards() override { return FindCards(); }
@@ -98,6 +112,7 @@ class VolumeNotices : public CardEvents {
  private:
   std::unique_ptr<WindowClass> windowClass_;
   HWND window_;
+  HANDLE ended_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
 };
 
 }  // namespace
