@@ -2,20 +2,21 @@
 
 #include <dbt.h>
 
+#include "device/drive_type_contract.h"
 #include "ui/text.h"
 
 unsigned SystemDriveTypes::DriveType(std::u16string_view text) {
-  return GetDriveTypeW(ui::ToWide(text).c_str());
+  return camtune::DriveTypeByContract(text, GetDriveTypeW(ui::ToWide(text).c_str()));
 }
 
 void StatusBox::ShowStatus(std::u16string_view text) {
   m_window.SetDlgItemText(m_controlId, ui::ToWide(text));
 }
 
-// Only events from DBT_DEVICEARRIVAL up carry a record whose header gives its
-// size; for the others the parameter is no pointer at all.
+// Only the arrival's record is consulted, so only then is the parameter taken
+// for a pointer: other events may carry a number, or nothing at all.
 std::span<const std::byte> NoticeRecord(UINT eventType, DWORD_PTR data) {
-  if (data == 0 || eventType < DBT_DEVICEARRIVAL) return {};
+  if (data == 0 || eventType != DBT_DEVICEARRIVAL) return {};
   const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(data);
   return {reinterpret_cast<const std::byte*>(header), header->dbch_size};
 }

@@ -10,6 +10,8 @@
 #include "device/drive_detection.h"
 #include "ui/dialog.h"
 
+// GetDriveTypeW, answering as Windows does for a text that names no root
+// directory on every platform (see drive_type_contract.h).
 class SystemDriveTypes final : public camtune::DriveTypeQuery {
  public:
   unsigned DriveType(std::u16string_view text) override;
@@ -26,6 +28,6 @@ class StatusBox final : public camtune::StatusSink {
   int m_controlId;
 };
 
-// The record a WM_DEVICECHANGE notice points to, as bytes; empty when there is
-// none.
+// The record of a WM_DEVICECHANGE arrival notice, as bytes; empty for a null
+// record and for every other event.
 std::span<const std::byte> NoticeRecord(UINT eventType, DWORD_PTR data);

@@ -48,9 +48,10 @@ void HandleArrival(std::span<const std::byte> record, DriveTypeQuery& driveTypes
   // the next config file to a path that cannot exist, so it is ignored.
   if (!NamesDrive(letter)) return;
   // The question is put to the letter alone, which names no root directory, so
-  // the answer is in practice never "removable" and every arriving volume is
-  // taken for the camera's card. Users rely on fixed and network volumes being
-  // accepted too, so the question stays as it is.
+  // the answer is never "removable" (the platform port holds the system to
+  // that) and every arriving volume is taken for the camera's card. Users rely
+  // on fixed and network volumes being accepted too, so the question stays as
+  // it is.
   if (driveTypes.DriveType(std::u16string_view(&letter, 1)) == kDriveRemovable) return;
   chDriveLetter = letter;
   status.ShowStatus(std::u16string(1, letter) + strDeviceMarker);

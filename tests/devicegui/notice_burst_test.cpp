@@ -86,5 +86,19 @@ TEST(NoticeBurst, EveryNoticeIsAnsweredAndTheWindowCarriesOn) {
   EXPECT_TRUE(gui::OwnedDialogs(window.Main()).empty());
 }
 
+// Events from 0x8000 up without bit 0x8000 reach the window with their
+// parameter unchanged, and it is no record: a number, as here, must never be
+// read as one.
+TEST(NoticeBurst, ParameterOfOtherEventsIsNeverReadAsARecord) {
+  const gui::CamtuneRun window;
+  const std::wstring before = StatusText(window.Main());
+  const void* notRecord = reinterpret_cast<const void*>(std::uintptr_t{0x1234});
+  for (const WPARAM event : {WPARAM{0x10000}, WPARAM{0x20000}, WPARAM{0x7fff0000}}) {
+    EXPECT_EQ(SendNotice(window.Main(), event, notRecord), TRUE) << "event 0x" << std::hex << event;
+  }
+  ASSERT_TRUE(window.App().IsRunning());
+  EXPECT_EQ(StatusText(window.Main()), before);
+}
+
 }  // namespace
 }  // namespace camtune::devicegui

@@ -17,8 +17,8 @@ std::string HostStateFolder() {
   wchar_t buffer[MAX_PATH * 4];
   const DWORD size = GetEnvironmentVariableW(L"CAMTUNE_HOTPLUG_STATE", buffer, std::size(buffer));
   if (size == 0 || size >= std::size(buffer)) return {};
-  const int bytes = WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(size), nullptr, 0,
-                                        nullptr, nullptr);
+  const int bytes =
+      WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(size), nullptr, 0, nullptr, nullptr);
   std::string utf8(static_cast<size_t>(bytes), '\0');
   WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(size), utf8.data(), bytes, nullptr,
                       nullptr);

@@ -51,10 +51,9 @@ UINT DriveTypeOfRoot(wchar_t letter);
 }  // namespace camtune::hotplug
 
 // Plugs a card or skips the test where the machine cannot play the system.
-#define CAMTUNE_PLUG_OR_SKIP(card, letter)                                       \
-  do {                                                                           \
-    const ::camtune::hotplug::Answer answer_ = (card).Plug(letter);              \
-    if (answer_.kind == ::camtune::hotplug::Answer::kUnavailable)                \
-      GTEST_SKIP() << answer_.text;                                              \
-    ASSERT_EQ(answer_.kind, ::camtune::hotplug::Answer::kDone) << answer_.text;  \
+#define CAMTUNE_PLUG_OR_SKIP(card, letter)                                                      \
+  do {                                                                                          \
+    const ::camtune::hotplug::Answer answer_ = (card).Plug(letter);                             \
+    if (answer_.kind == ::camtune::hotplug::Answer::kUnavailable) GTEST_SKIP() << answer_.text; \
+    ASSERT_EQ(answer_.kind, ::camtune::hotplug::Answer::kDone) << answer_.text;                 \
   } while (false)

@@ -25,8 +25,15 @@ if(CMAKE_CROSSCOMPILING)
 endif()
 
 function(camtune_use_hotplug_session test)
+  # The registration's timeout stays; wine-run's watchdog goes off just before it.
+  get_test_property(${test} TIMEOUT timeout)
+  if(NOT timeout)
+    set(timeout ${CAMTUNE_WINE_TEST_TIMEOUT})
+  endif()
+  math(EXPR watchdog "${timeout} - 10")
   set_tests_properties(${test} PROPERTIES
     FIXTURES_REQUIRED hotplug_session
     RESOURCE_LOCK hotplug_session
-    ENVIRONMENT "CAMTUNE_BUILD_DIR=${CAMTUNE_HOTPLUG_STATE};CAMTUNE_HOTPLUG_STATE=${CAMTUNE_HOTPLUG_STATE}")
+    TIMEOUT ${timeout}
+    ENVIRONMENT "CAMTUNE_BUILD_DIR=${CAMTUNE_HOTPLUG_STATE};CAMTUNE_HOTPLUG_STATE=${CAMTUNE_HOTPLUG_STATE};CAMTUNE_WINE_WATCHDOG=${watchdog}")
 endfunction()

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <cwctype>
 #include <vector>
 
 #include "unique_handle.h"
@@ -27,8 +28,8 @@ struct UnixDriveRequest {
   USHORT labelOffset;
 };
 constexpr DWORD kMountManagerControlType = 'm';
-constexpr DWORD kDefineUnixDrive = CTL_CODE(kMountManagerControlType, 32, METHOD_BUFFERED,
-                                            FILE_READ_ACCESS | FILE_WRITE_ACCESS);
+constexpr DWORD kDefineUnixDrive =
+    CTL_CODE(kMountManagerControlType, 32, METHOD_BUFFERED, FILE_READ_ACCESS | FILE_WRITE_ACCESS);
 
 // Appends a NUL-terminated text and returns its offset; 0 (none) when empty.
 USHORT Append(std::vector<std::byte>& request, const std::string& text) {
@@ -39,29 +40,6 @@ USHORT Append(std::vector<std::byte>& request, const std::string& text) {
   return static_cast<USHORT>(offset);
 }
 
-bool SendDefine(wchar_t letter, UINT type, const std::string& mountFolder,
-                const std::string& device) {
-  std::vector<std::byte> request(sizeof(UnixDriveRequest));
-  const USHORT mountOffset = Append(request, mountFolder);
-  const USHORT deviceOffset = Append(request, device);
-  UnixDriveRequest fixed{};
-  fixed.size = static_cast<ULONG>(request.size());
-  fixed.type = type;
-  fixed.letter = static_cast<WCHAR>(towlower(letter));
-  fixed.mountPointOffset = mountOffset;
-  fixed.deviceOffset = deviceOffset;
-  std::memcpy(request.data(), &fixed, sizeof(fixed));
-
-  const gui::UniqueHandle manager(CreateFileW(L"\\\\.\\MountPointManager",
-                                              GENERIC_READ | GENERIC_WRITE,
-                                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                              OPEN_EXISTING, 0, nullptr));
-  if (manager.get() == INVALID_HANDLE_VALUE) return false;
-  DWORD returned = 0;
-  return DeviceIoControl(manager.get(), kDefineUnixDrive, request.data(),
-                         static_cast<DWORD>(request.size()), nullptr, 0, &returned, nullptr) != 0;
-}
-
 constexpr wchar_t kWindowClass[] = L"camtune_test_removable_on_arrival";
 
 bool ArrivalOf(wchar_t letter, WPARAM event, LPARAM record) {
@@ -69,22 +47,38 @@ bool ArrivalOf(wchar_t letter, WPARAM event, LPARAM record) {
   const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(record);
   if (header->dbch_devicetype != DBT_DEVTYP_VOLUME) return false;
   const auto* volume = reinterpret_cast<const DEV_BROADCAST_VOLUME*>(record);
-  return (volume->dbcv_unitmask & (DWORD{1} << (towupper(letter) - L'A'))) != 0;
+  return (volume->dbcv_unitmask & (DWORD{1} << (std::towupper(letter) - L'A'))) != 0;
 }
 
 }  // namespace
 
 bool DefineUnixDrive(wchar_t letter, UINT type, const std::string& mountFolder,
                      const std::string& device) {
-  return SendDefine(letter, type, mountFolder, device);
+  std::vector<std::byte> request(sizeof(UnixDriveRequest));
+  const USHORT mountOffset = Append(request, mountFolder);
+  const USHORT deviceOffset = Append(request, device);
+  UnixDriveRequest fixed{};
+  fixed.size = static_cast<ULONG>(request.size());
+  fixed.type = type;
+  fixed.letter = static_cast<WCHAR>(std::towlower(letter));
+  fixed.mountPointOffset = mountOffset;
+  fixed.deviceOffset = deviceOffset;
+  std::memcpy(request.data(), &fixed, sizeof(fixed));
+
+  const gui::UniqueHandle manager(
+      CreateFileW(L"\\\\.\\MountPointManager", GENERIC_READ | GENERIC_WRITE,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+  if (manager.get() == INVALID_HANDLE_VALUE) return false;
+  DWORD returned = 0;
+  return DeviceIoControl(manager.get(), kDefineUnixDrive, request.data(),
+                         static_cast<DWORD>(request.size()), nullptr, 0, &returned, nullptr) != 0;
 }
 
 bool RemoveUnixDrive(wchar_t letter) {
-  return SendDefine(letter, DRIVE_NO_ROOT_DIR, {}, {});
+  return DefineUnixDrive(letter, DRIVE_NO_ROOT_DIR, {}, {});
 }
 
-RemovableOnArrival::RemovableOnArrival(wchar_t letter, std::string mountFolder,
-                                       std::string device)
+RemovableOnArrival::RemovableOnArrival(wchar_t letter, std::string mountFolder, std::string device)
     : letter_(letter), mountFolder_(std::move(mountFolder)), device_(std::move(device)) {
   thread_ = std::thread([this] { Run(); });
   gui::WaitUntil([this] { return Listening() || failed_.load(); });
@@ -110,9 +104,8 @@ void RemovableOnArrival::Run() {
   RegisterClassW(&windowClass);  // fails harmlessly when already registered
   // Top-level, so that it gets the system's broadcast; topmost, so that it
   // gets it before the program's window; never shown.
-  const HWND window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kWindowClass, L"",
-                                      WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                      windowClass.hInstance, this);
+  const HWND window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kWindowClass, L"", WS_POPUP,
+                                      0, 0, 0, 0, nullptr, nullptr, windowClass.hInstance, this);
   if (window == nullptr) {
     failed_ = true;
     return;
@@ -124,7 +117,7 @@ void RemovableOnArrival::Run() {
 }
 
 LRESULT CALLBACK RemovableOnArrival::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                               LPARAM lParam) {
+                                                LPARAM lParam) {
   if (message == WM_NCCREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
@@ -137,14 +130,9 @@ LRESULT CALLBACK RemovableOnArrival::WindowProc(HWND window, UINT message, WPARA
             DefineUnixDrive(self->letter_, DRIVE_REMOVABLE, self->mountFolder_, self->device_);
       }
       return TRUE;
-    case WM_CLOSE:
-      DestroyWindow(window);
-      return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    default:
-      return DefWindowProcW(window, message, wParam, lParam);
+    case WM_CLOSE: DestroyWindow(window); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProcW(window, message, wParam, lParam);
   }
 }
 
