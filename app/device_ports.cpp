@@ -13,8 +13,9 @@ void StatusBox::ShowStatus(std::u16string_view text) {
   m_window.SetDlgItemText(m_controlId, ui::ToWide(text));
 }
 
-// Only the arrival's record is consulted, so only then is the parameter taken
-// for a pointer: other events may carry a number, or nothing at all.
+// Only the arrival's record is ever consulted, so only its pointer is followed:
+// many event codes carry no record at all, and for those the parameter may be
+// any number the sender chose.
 std::span<const std::byte> NoticeRecord(UINT eventType, DWORD_PTR data) {
   if (data == 0 || eventType != DBT_DEVICEARRIVAL) return {};
   const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(data);

@@ -28,6 +28,6 @@ class StatusBox final : public camtune::StatusSink {
   int m_controlId;
 };
 
-// The record of a WM_DEVICECHANGE arrival notice, as bytes; empty for a null
-// record and for every other event.
+// The record of a volume arrival notice, as bytes; empty for every other event
+// and when there is none.
 std::span<const std::byte> NoticeRecord(UINT eventType, DWORD_PTR data);

@@ -9,16 +9,23 @@
 namespace camtune::cli {
 namespace {
 
-// "--video=4K" and "--video 4K" mean the same.
+// "--video=4K" and "--video 4K" mean the same. The name is compared as text;
+// an attached value keeps the platform's form, as it may be a path.
 struct Word {
-  std::string_view name;
-  std::optional<std::string_view> attached;
+  std::string name;
+  std::optional<NativeArg> attached;
 };
 
-Word SplitWord(std::string_view arg) {
+Word SplitWord(const NativeArg& arg) {
   const size_t equals = arg.find('=');
-  if (!arg.starts_with("--") || equals == std::string_view::npos) return {arg, std::nullopt};
-  return {arg.substr(0, equals), arg.substr(equals + 1)};
+  if (ArgText(arg).starts_with("--") && equals != NativeArg::npos) {
+    return {ArgText(arg.substr(0, equals)), arg.substr(equals + 1)};
+  }
+  return {ArgText(arg), std::nullopt};
+}
+
+bool IsOption(const NativeArg& arg) {
+  return ArgText(arg).starts_with("--");
 }
 
 std::string OptionNames(Command command) {
@@ -28,21 +35,21 @@ std::string OptionNames(Command command) {
 }
 
 // "--count 3": a whole number of cards, at least one.
-unsigned CountFrom(std::string_view typed) {
+unsigned CountFrom(const NativeArg& typed) {
+  const std::string text = ArgText(typed);
   unsigned count = 0;
-  const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), count);
-  if (error != std::errc{} || end != typed.data() + typed.size() || count == 0) {
-    throw UsageError("--count needs a whole number of cards, 1 or more; got \"" +
-                     std::string(typed) + "\"");
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc{} || end != text.data() + text.size() || count == 0) {
+    throw UsageError("--count needs a whole number of cards, 1 or more; got " + Echoed(typed));
   }
   return count;
 }
 
 // Walks the words after "write" or "watch", taking each option's value from
-// the same word or the next one.
+// the same word or the next one, unless the next one is an option itself.
 class WriteParser {
  public:
-  WriteParser(Command command, std::span<const std::string> args)
+  WriteParser(Command command, std::span<const NativeArg> args)
       : command_(command), args_(args) {}
 
   Request Parse() {
@@ -59,56 +66,58 @@ class WriteParser {
 
  private:
   void Take(Request& request) {
-    const Word word = SplitWord(args_[next_++]);
+    const NativeArg& arg = args_[next_++];
+    const Word word = SplitWord(arg);
     if (const CliSetting* cli = FindCliSetting(word.name)) {
       request.choices.push_back(&Choice(*cli, ValueFor(word, AllowedValues(cli->setting))));
       RefuseRepeat(request, cli->setting, word.name);
     } else if (command_ == Command::Watch) {
-      TakeWatchOption(request, word);
+      TakeWatchOption(request, arg, word);
     } else if (word.name == "--all") {
       if (word.attached) throw UsageError("--all takes no value");
       request.allCards = true;
     } else if (word.name == "--to") {
       if (request.toDir) throw UsageError("--to is given more than once");
-      request.toDir = std::string(ValueFor(word, "a folder, a mount point or a drive such as E:"));
+      request.toDir = ValueFor(word, "a folder, a mount point or a drive such as E:");
       if (request.toDir->empty()) throw UsageError("--to needs a folder, it is empty");
     } else if (word.name == "--stdout") {
       if (word.attached) throw UsageError("--stdout takes no value");
+      if (request.toStdout) throw UsageError("--stdout is given more than once");
       request.toStdout = true;
     } else {
-      RefuseUnknown(word);
+      RefuseUnknown(arg, word);
     }
   }
 
-  void TakeWatchOption(Request& request, const Word& word) {
-    if (word.name != "--count") RefuseUnknown(word);
+  void TakeWatchOption(Request& request, const NativeArg& arg, const Word& word) {
+    if (word.name != "--count") RefuseUnknown(arg, word);
     if (request.count) throw UsageError("--count is given more than once");
     request.count = CountFrom(ValueFor(word, "a whole number of cards"));
   }
 
-  [[noreturn]] void RefuseUnknown(const Word& word) const {
+  [[noreturn]] void RefuseUnknown(const NativeArg& arg, const Word& word) const {
     const std::string command = command_ == Command::Watch ? "watch" : "write";
     if (word.name.starts_with("-")) {
-      throw UsageError("unknown option \"" + std::string(word.name) + "\" for " + command +
+      throw UsageError("unknown option " + Echoed(arg) + " for " + command +
                        "; allowed: " + OptionNames(command_));
     }
-    throw UsageError("unexpected argument \"" + std::string(word.name) + "\" for " + command +
+    throw UsageError("unexpected argument " + Echoed(arg) + " for " + command +
                      "; settings are given as options such as --video 4K");
   }
 
-  std::string_view ValueFor(const Word& word, const std::string& allowed) {
+  NativeArg ValueFor(const Word& word, const std::string& allowed) {
     if (word.attached) return *word.attached;
-    if (next_ == args_.size()) {
-      throw UsageError(std::string(word.name) + " needs a value: " + allowed);
+    if (next_ == args_.size() || IsOption(args_[next_])) {
+      throw UsageError(word.name + " needs a value: " + allowed);
     }
     return args_[next_++];
   }
 
-  static const OptionRow& Choice(const CliSetting& cli, std::string_view typed) {
-    const OptionRow* option = FindValue(cli.setting, typed);
+  static const OptionRow& Choice(const CliSetting& cli, const NativeArg& typed) {
+    const OptionRow* option = FindValue(cli.setting, ArgText(typed));
     if (option == nullptr) {
-      throw UsageError("unknown value \"" + std::string(typed) + "\" for " +
-                       std::string(cli.option) + "; allowed: " + AllowedValues(cli.setting));
+      throw UsageError("unknown value " + Echoed(typed) + " for " + std::string(cli.option) +
+                       "; allowed: " + AllowedValues(cli.setting));
     }
     return *option;
   }
@@ -121,38 +130,39 @@ class WriteParser {
   }
 
   Command command_;
-  std::span<const std::string> args_;
+  std::span<const NativeArg> args_;
   size_t next_ = 0;
 };
 
-Request ParseShow(std::span<const std::string> args) {
+Request ParseShow(std::span<const NativeArg> args) {
   if (args.empty()) throw UsageError("show needs the FILE to read");
   if (args.size() > 1) {
-    throw UsageError("show reads one FILE; unexpected argument \"" + args[1] + "\"");
+    throw UsageError("show reads one FILE; unexpected argument " + Echoed(args[1]));
   }
-  if (args[0].starts_with("--")) {
-    throw UsageError("unknown option \"" + args[0] + "\" for show; it takes only a FILE");
+  if (IsOption(args[0])) {
+    throw UsageError("unknown option " + Echoed(args[0]) + " for show; it takes only a FILE");
   }
   return {.command = Command::Show, .file = args[0]};
 }
 
+// A command word that takes nothing after it.
+Request Alone(Command command, std::string_view name, std::span<const NativeArg> args) {
+  if (args.size() > 1) throw UsageError(std::string(name) + " takes no arguments");
+  return {.command = command};
+}
+
 }  // namespace
 
-Request ParseArguments(std::span<const std::string> args) {
-  if (std::ranges::find_if(args, [](std::string_view a) { return a == "--help" || a == "-h"; }) !=
-      args.end()) {
-    return {.command = Command::Help};
-  }
+Request ParseArguments(std::span<const NativeArg> args) {
   if (args.empty()) throw UsageError("no command given; use write, watch, show, --help or --version");
-  const std::string_view command = args[0];
-  if (command == "--version") {
-    if (args.size() > 1) throw UsageError("--version takes no arguments");
-    return {.command = Command::Version};
-  }
+  const std::string command = ArgText(args[0]);
+  if (command == "--help" || command == "-h") return Alone(Command::Help, command, args);
+  if (command == "--version") return Alone(Command::Version, command, args);
   if (command == "write") return WriteParser(Command::Write, args.subspan(1)).Parse();
   if (command == "watch") return WriteParser(Command::Watch, args.subspan(1)).Parse();
   if (command == "show") return ParseShow(args.subspan(1));
-  throw UsageError("unknown command \"" + args[0] + "\"; use write, watch, show, --help or --version");
+  throw UsageError("unknown command " + Echoed(args[0]) +
+                   "; use write, watch, show, --help or --version");
 }
 
 }  // namespace camtune::cli

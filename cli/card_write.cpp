@@ -1,42 +1,38 @@
 #include "cli/card_write.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "cli/interruption.h"
 #include "cli/paths.h"
+#include "cli/read_start.h"
+#include "settings/atomic_write.h"
 #include "settings/config_file.h"
+#include "settings/shown_text.h"
 #include "settings/utf8.h"
 
 namespace camtune::cli {
-namespace {
-
-std::optional<std::string> ReadBack(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return bytes.str();
-}
-
-}  // namespace
 
 std::string Described(const Volume& volume) {
-  return volume.location + (volume.device.empty() ? "" : " (" + volume.device + ")");
+  const std::string device = ShownBytes(volume.device);
+  return ShownBytes(volume.location) + (device.empty() ? "" : " (" + device + ")");
 }
 
 std::optional<std::string> WriteCard(const std::filesystem::path& file, std::u16string_view text,
                                      bool verify) {
   try {
-    WriteConfigText(file.u16string(), text);
+    WriteFileAtomically(*InterruptibleFileBackend(), file, text);
   } catch (const ConfigFileError& error) {
     return error.what();
   }
   if (!verify) return std::nullopt;
-  // The text is ASCII by construction, so its UTF-8 form is the file's bytes.
-  const std::optional<std::string> bytes = ReadBack(file);
-  if (!bytes) return "cannot read " + Utf8(file) + " back";
-  if (*bytes != ToUtf8(text)) return Utf8(file) + " reads back different from what was written";
+  // The text is ASCII by construction, so its UTF-8 form is the file's bytes;
+  // one byte more than that is enough to see a longer file.
+  const std::string expected = ToUtf8(text);
+  std::string bytes;
+  try {
+    bytes = ReadStart(file, expected.size() + 1);
+  } catch (const ReadError& error) {
+    return "cannot read " + Shown(file) + " back: " + error.what();
+  }
+  if (bytes != expected) return Shown(file) + " reads back different from what was written";
   return std::nullopt;
 }
 

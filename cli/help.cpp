@@ -22,7 +22,8 @@ constexpr std::string_view kUsage =
     "       reads it back; Ctrl+C ends it, or --count N after N cards written.\n"
     "show   prints the settings a config file holds.\n"
     "\n"
-    "Settings (values are not case-sensitive):\n";
+    "Settings (the value shown, or the page's whole label such as \"12M(4000x3000)\";\n"
+    "not case-sensitive):\n";
 
 constexpr std::string_view kClockNote =
     "                      YES puts the local time on line 1 for the camera's clock;\n"

@@ -1,20 +1,49 @@
 #include "cli/paths.h"
 
 #include "settings/config_file.h"
+#include "settings/shown_text.h"
+#include "settings/utf8.h"
 
 namespace camtune::cli {
+namespace {
 
-std::filesystem::path PathFromUtf8(std::string_view text) {
-  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+// Longer values are cut in messages: a mistyped value is recognised by its start.
+constexpr std::size_t kEchoedCharacters = 40;
+
+bool StartsCharacter(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
-std::string Utf8(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
+}  // namespace
+
+std::string ArgText(const NativeArg& arg) {
+#ifdef _WIN32
+  return ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(arg.data()), arg.size()));
+#else
+  return arg;
+#endif
 }
 
-std::filesystem::path ConfigPathIn(std::string_view dir) {
-  std::filesystem::path folder = PathFromUtf8(dir);
+std::string Shown(const NativeArg& arg) {
+  return ShownPath(std::filesystem::path(arg));
+}
+
+std::string Shown(const std::filesystem::path& path) {
+  return ShownPath(path);
+}
+
+std::string Echoed(const NativeArg& arg) {
+  const std::string shown = Shown(arg);
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (!StartsCharacter(shown[i])) continue;
+    if (characters++ == kEchoedCharacters) return "\"" + shown.substr(0, i) + "...\"";
+  }
+  return "\"" + shown + "\"";
+}
+
+std::filesystem::path ConfigPathIn(const std::filesystem::path& dir) {
+  std::filesystem::path folder = dir;
   // Only Windows paths have a root name; a bare one means that drive's root.
   if (folder.has_root_name() && folder == folder.root_name()) {
     folder += std::filesystem::path::preferred_separator;

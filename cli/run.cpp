@@ -12,16 +12,9 @@ Surroundings SystemSurroundings() {
   return {CurrentLocalTime, FindCards, WatchSystemCards};
 }
 
-int Run(std::span<const std::string> args, const Console& console,
-        const Surroundings& surroundings) {
-  Request request;
-  try {
-    request = ParseArguments(args);
-  } catch (const UsageError& error) {
-    console.err << "camtune-cli: " << error.what() << "\n"
-                << "Run \"camtune-cli --help\" for the settings and their values.\n";
-    return kUsage;
-  }
+namespace {
+
+int RunCommand(const Request& request, const Console& console, const Surroundings& surroundings) {
   switch (request.command) {
     case Command::Help: console.out << HelpText(); return kSuccess;
     case Command::Version: console.out << "camtune-cli " << Version() << "\n"; return kSuccess;
@@ -32,6 +25,28 @@ int Run(std::span<const std::string> args, const Console& console,
     case Command::Watch: return WatchForCards(request, console, surroundings);
   }
   return kUsage;  // unreachable: every command is handled above
+}
+
+}  // namespace
+
+int Run(std::span<const NativeArg> args, const Console& console,
+        const Surroundings& surroundings) {
+  Request request;
+  try {
+    request = ParseArguments(args);
+  } catch (const UsageError& error) {
+    console.err << "camtune-cli: " << error.what() << "\n"
+                << "Run \"camtune-cli --help\" for the settings and their values.\n";
+    return kUsage;
+  }
+  const int status = RunCommand(request, console, surroundings);
+  // Output that never arrived (a full disk, a closed pipe) is a failure: with
+  // "write --stdout > FILE" the output is the config file itself.
+  if (!console.out.flush()) {
+    console.err << "camtune-cli: the output could not be written (standard output failed)\n";
+    return kFailure;
+  }
+  return status;
 }
 
 }  // namespace camtune::cli

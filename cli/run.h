@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/card_events.h"
+#include "cli/paths.h"
 #include "cli/volumes.h"
 #include "settings/config_file.h"
 
@@ -33,8 +34,9 @@ struct Surroundings {
 
 Surroundings SystemSurroundings();
 
-// args without the program name, UTF-8.
-int Run(std::span<const std::string> args, const Console& console,
+// args without the program name. Everything written to console is UTF-8. A
+// command whose output could not be written fails, whatever it did before.
+int Run(std::span<const NativeArg> args, const Console& console,
         const Surroundings& surroundings);
 
 }  // namespace camtune::cli

@@ -1,11 +1,9 @@
 #include "cli/show_command.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <system_error>
 
 #include "cli/paths.h"
+#include "cli/read_start.h"
 #include "cli/vocabulary.h"
 #include "settings/utf8.h"
 
@@ -16,8 +14,8 @@ constexpr std::string_view kClockLabel = "Clock";
 constexpr size_t kLabelColumn = 18;
 
 // A real config file is 29 bytes; reading a little more is enough to see that
-// something follows, and keeps a wrong FILE (a device, a video) from being read whole.
-constexpr std::streamsize kReadLimit = 4096;
+// something follows, and keeps a wrong FILE (a video) from being read whole.
+constexpr std::size_t kReadLimit = 4096;
 
 std::string Row(std::string_view label, std::string_view value) {
   std::string row(label);
@@ -32,17 +30,6 @@ std::string DateAndTime(const LocalTime& time) {
   return text;
 }
 
-// Throws std::system_error naming the cause.
-std::string ReadStart(const std::string& file) {
-  std::ifstream stream(PathFromUtf8(file), std::ios::binary);
-  if (!stream) throw std::system_error(errno, std::generic_category());
-  std::string bytes(kReadLimit, '\0');
-  stream.read(bytes.data(), kReadLimit);
-  if (stream.bad()) throw std::system_error(errno, std::generic_category());
-  bytes.resize(static_cast<size_t>(stream.gcount()));
-  return bytes;
-}
-
 }  // namespace
 
 std::string DescribeConfig(const ConfigContents& contents) {
@@ -54,14 +41,14 @@ std::string DescribeConfig(const ConfigContents& contents) {
   return text;
 }
 
-int ShowConfigFile(const std::string& file, const Console& console) {
+int ShowConfigFile(const std::filesystem::path& file, const Console& console) {
   try {
-    console.out << DescribeConfig(ParseConfigText(ReadStart(file)));
+    console.out << DescribeConfig(ParseConfigText(ReadStart(file, kReadLimit)));
     return kSuccess;
-  } catch (const std::system_error& error) {
-    console.err << "camtune-cli: cannot read " << file << ": " << error.code().message() << "\n";
+  } catch (const ReadError& error) {
+    console.err << "camtune-cli: cannot read " << Shown(file) << ": " << error.what() << "\n";
   } catch (const ConfigFormatError& error) {
-    console.err << "camtune-cli: " << file << " is not a valid config file: " << error.what()
+    console.err << "camtune-cli: " << Shown(file) << " is not a valid config file: " << error.what()
                 << "\n";
   }
   return kFailure;

@@ -1,6 +1,7 @@
 // "show FILE": a config file's settings, as the page names them.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "cli/config_reader.h"
@@ -11,6 +12,6 @@ namespace camtune::cli {
 // One line per setting in file order, the clock first.
 std::string DescribeConfig(const ConfigContents& contents);
 
-int ShowConfigFile(const std::string& file, const Console& console);
+int ShowConfigFile(const std::filesystem::path& file, const Console& console);
 
 }  // namespace camtune::cli

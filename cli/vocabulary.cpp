@@ -11,9 +11,8 @@ char Upper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// Both the labels and what the user types go through this, so "4 k" and
-// "12m(4000x3000)" are accepted as well.
-std::string Normalised(std::string_view text) {
+// A label made easy to type: "4 K" becomes 4K, "12M(4000x3000)" becomes 12M.
+std::string ShortForm(std::string_view text) {
   std::string result;
   for (const char c : text.substr(0, text.find('('))) {
     if (c != ' ') result += c;
@@ -33,7 +32,7 @@ const CliSetting* FindCliSetting(std::string_view option) {
 }
 
 std::string ValueName(const OptionRow& option) {
-  return Normalised(ToUtf8(option.englishLabel));
+  return ShortForm(ToUtf8(option.englishLabel));
 }
 
 std::vector<const OptionRow*> ValuesOf(Setting setting) {
@@ -44,10 +43,14 @@ std::vector<const OptionRow*> ValuesOf(Setting setting) {
   return values;
 }
 
+// Exactly the short form or exactly the label: a value with anything else in
+// it ("12M(8000x6000)") may mean something the camera cannot do.
 const OptionRow* FindValue(Setting setting, std::string_view typed) {
-  const std::string wanted = Normalised(typed);
   for (const OptionRow* option : ValuesOf(setting)) {
-    if (SameIgnoringCase(ValueName(*option), wanted)) return option;
+    if (SameIgnoringCase(ValueName(*option), typed) ||
+        SameIgnoringCase(ToUtf8(option->englishLabel), typed)) {
+      return option;
+    }
   }
   return nullptr;
 }

@@ -2,7 +2,8 @@
 //
 // The values are the English-text page's labels, made easy to type: spaces
 // dropped and anything from "(" on left out, so "4 K" is typed 4K and
-// "12M(4000x3000)" is typed 12M. Case does not matter.
+// "12M(4000x3000)" is typed 12M. The full label is taken too; case does not
+// matter, and nothing else is accepted.
 #pragma once
 
 #include <array>
@@ -40,7 +41,7 @@ std::string ValueName(const OptionRow& option);
 // The options the English-text page offers for a setting, in page order.
 std::vector<const OptionRow*> ValuesOf(Setting setting);
 
-// The option whose value name matches typed, or nullptr.
+// The option whose value name or label is typed (case aside), or nullptr.
 const OptionRow* FindValue(Setting setting, std::string_view typed);
 
 // The option with this digit, or nullptr: how a file's line is read back.

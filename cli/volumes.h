@@ -7,7 +7,7 @@
 namespace camtune::cli {
 
 struct Volume {
-  std::string location;  // UTF-8: a mount point, or a drive such as "E:"
+  std::string location;  // a mount point's bytes as the mount table has them, or a drive such as "E:"
   std::string device;    // what to tell the user it is, such as "/dev/sdb1"; may be empty
   std::string mounting{};  // tells this mounting from any other, even of the same card
 };

@@ -55,7 +55,7 @@ class Watch {
   // The clock line is the moment of this card's write.
   void Handle(const Volume& card) {
     AssembleConfigText(surroundings_.now());
-    const std::filesystem::path file = ConfigPathIn(card.location);
+    const std::filesystem::path file = ConfigPathIn(std::filesystem::path(card.location));
     if (const std::optional<std::string> cause = WriteCard(file, strConfigText, true)) {
       ++failed_;
       console_.err << "camtune-cli: card " << Described(card) << " failed: " << *cause
@@ -63,7 +63,7 @@ class Watch {
       return;
     }
     ++verified_;
-    console_.out << "Verified " << Utf8(file) << " (card " << verified_ << ")" << std::endl;
+    console_.out << "Verified " << Shown(file) << " (card " << verified_ << ")" << std::endl;
   }
 
   const Request& request_;

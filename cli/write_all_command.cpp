@@ -18,12 +18,12 @@ int WriteAllCards(const Request& request, const Console& console,
   for (const Volume& card : cards) {
     // Each card's clock line is the moment of its own write.
     AssembleConfigText(surroundings.now());
-    const std::filesystem::path file = ConfigPathIn(card.location);
+    const std::filesystem::path file = ConfigPathIn(std::filesystem::path(card.location));
     if (const std::optional<std::string> cause = WriteCard(file, strConfigText, false)) {
       console.err << "camtune-cli: card " << Described(card) << " failed: " << *cause << "\n";
       status = kFailure;
     } else {
-      console.out << "Wrote " << Utf8(file) << "\n";
+      console.out << "Wrote " << Shown(file) << "\n";
     }
   }
   return status;

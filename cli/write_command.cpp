@@ -3,8 +3,11 @@
 #include <optional>
 
 #include "cli/card_write.h"
+#include "cli/interruption.h"
 #include "cli/paths.h"
+#include "settings/atomic_write.h"
 #include "settings/settings_store.h"
+#include "settings/shown_text.h"
 #include "settings/utf8.h"
 
 namespace camtune::cli {
@@ -24,7 +27,7 @@ void ReportNoSingleCard(const std::vector<Volume>& cards, const Console& console
 
 // The folder to write into: --to, or the one removable volume there is. Never
 // a guess between several.
-std::optional<std::string> TargetFolder(const Request& request, const Console& console,
+std::optional<std::filesystem::path> TargetFolder(const Request& request, const Console& console,
                                         const Surroundings& surroundings) {
   if (request.toDir) return request.toDir;
   const std::vector<Volume> cards = surroundings.findCards();
@@ -33,7 +36,7 @@ std::optional<std::string> TargetFolder(const Request& request, const Console& c
     return std::nullopt;
   }
   console.out << "Card found at " << Described(cards[0]) << "\n";
-  return cards[0].location;
+  return std::filesystem::path(cards[0].location);
 }
 
 }  // namespace
@@ -52,16 +55,16 @@ int WriteConfigFile(const Request& request, const Console& console,
     console.out << ToUtf8(strConfigText);
     return kSuccess;
   }
-  const std::optional<std::string> folder = TargetFolder(request, console, surroundings);
+  const std::optional<std::filesystem::path> folder = TargetFolder(request, console, surroundings);
   if (!folder) return kUsage;
   const std::filesystem::path path = ConfigPathIn(*folder);
   try {
-    WriteConfigText(path.u16string(), strConfigText);
+    WriteFileAtomically(*InterruptibleFileBackend(), path, strConfigText);
   } catch (const ConfigFileError& error) {
     console.err << "camtune-cli: " << error.what() << "\n";
     return kFailure;
   }
-  console.out << "Wrote " << Utf8(path) << "\n";
+  console.out << "Wrote " << Shown(path) << "\n";
   return kSuccess;
 }
 

@@ -2,11 +2,15 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include "settings/shown_text.h"
 #include "settings/utf8.h"
 
 namespace camtune {
 namespace {
+
+namespace fs = std::filesystem;
 
 // Names for the temporary file: capitals in 8.3 form fit a single FAT
 // directory entry (cards are FAT), and the "~digit" shape is the file system's
@@ -17,25 +21,39 @@ std::u16string TempName(int n) {
   return u"KVXCFG~" + std::u16string(1, static_cast<char16_t>(u'0' + n)) + u".TMP";
 }
 
-[[noreturn]] void Fail(const std::u16string& target, const IoError& error) {
-  throw ConfigFileError("The config file \"" + ToUtf8(target) +
+[[noreturn]] void Fail(const fs::path& target, const IoError& error) {
+  throw ConfigFileError("The config file \"" + ShownPath(target) +
                         "\" could not be written: " + error.cause + ".");
 }
 
-std::u16string FolderOf(const std::u16string& fullPath, char16_t separator) {
-  const std::size_t end = fullPath.rfind(separator);
-  return end == std::u16string::npos ? std::u16string() : fullPath.substr(0, end + 1);
+// An interrupted write (a killed process, a pulled card) leaves its temporary
+// file behind. Without clearing them, the names would run out after a few such
+// writes and every later write would fail.
+void RemoveStaleTempFiles(FileBackend& fs, const fs::path& folder) {
+  for (int n = 1; n <= kTempNameCount; ++n) fs.RemoveStale(folder / TempName(n));
 }
 
-IoResult CreateTempFile(FileBackend& fs, const std::u16string& folder, std::u16string& path,
-                        std::unique_ptr<NewFile>& file) {
+IoError NoTempNameFree(FileBackend& fs, const fs::path& folder) {
+  std::string inTheWay;
   for (int n = 1; n <= kTempNameCount; ++n) {
-    path = folder + TempName(n);
+    if (!fs.Exists(folder / TempName(n))) continue;
+    inTheWay += (inTheWay.empty() ? "" : ", ") + ToUtf8(TempName(n));
+  }
+  return IoError{0, "no temporary file can be made beside it: " + inTheWay +
+                        " are in the way. They are left over from interrupted writes or belong "
+                        "to a write still running; once no other write is running, they can "
+                        "be deleted"};
+}
+
+IoResult CreateTempFile(FileBackend& fs, const fs::path& folder, fs::path& path,
+                        std::unique_ptr<NewFile>& file) {
+  RemoveStaleTempFiles(fs, folder);
+  for (int n = 1; n <= kTempNameCount; ++n) {
+    path = folder / TempName(n);
     IoResult error = fs.CreateNew(path, file);
     if (!error || !error->nameTaken) return error;
   }
-  return IoError{0, "no temporary file can be made beside it: " + ToUtf8(TempName(1)) + " to " +
-                        ToUtf8(TempName(kTempNameCount)) + " all exist"};
+  return NoTempNameFree(fs, folder);
 }
 
 IoResult WriteAll(NewFile& file, std::string_view bytes) {
@@ -52,7 +70,7 @@ IoResult WriteAll(NewFile& file, std::string_view bytes) {
 // through a failure it closes the file and removes it.
 class TempFileGuard {
  public:
-  TempFileGuard(FileBackend& fs, std::u16string path, std::unique_ptr<NewFile> file)
+  TempFileGuard(FileBackend& fs, fs::path path, std::unique_ptr<NewFile> file)
       : fs_(fs), path_(std::move(path)), file_(std::move(file)) {}
   TempFileGuard(const TempFileGuard&) = delete;
   TempFileGuard& operator=(const TempFileGuard&) = delete;
@@ -62,20 +80,21 @@ class TempFileGuard {
   }
 
   NewFile& file() { return *file_; }
-  const std::u16string& path() const { return path_; }
+  const fs::path& path() const { return path_; }
   void MarkPlaced() { placed_ = true; }
 
  private:
   FileBackend& fs_;
-  std::u16string path_;
+  fs::path path_;
   std::unique_ptr<NewFile> file_;
   bool placed_ = false;
 };
 
 }  // namespace
 
-void WriteFileAtomically(FileBackend& fs, const std::u16string& path, std::u16string_view text) {
-  const std::u16string target = fs.FullPath(path);
+void WriteFileAtomically(FileBackend& fs, const fs::path& path, std::u16string_view text) {
+  fs::path target;
+  if (IoResult error = fs.FullPath(path, target)) Fail(path, *error);
   auto check = [&target](IoResult result) {
     if (result) Fail(target, *result);
   };
@@ -83,9 +102,9 @@ void WriteFileAtomically(FileBackend& fs, const std::u16string& path, std::u16st
   std::string bytes;
   check(fs.ToAnsi(text, bytes));
 
-  std::u16string tempPath;
+  fs::path tempPath;
   std::unique_ptr<NewFile> file;
-  check(CreateTempFile(fs, FolderOf(target, fs.FolderSeparator()), tempPath, file));
+  check(CreateTempFile(fs, target.parent_path(), tempPath, file));
   TempFileGuard temp(fs, std::move(tempPath), std::move(file));
 
   check(WriteAll(temp.file(), bytes));

@@ -2,6 +2,7 @@
 // complete new one, never a truncated or partial mix.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,9 @@ namespace camtune {
 // Converts text to the ANSI code page and writes it to a temporary file beside
 // path, flushes it, then replaces path with it. On any failure the temporary
 // file is removed, path keeps its old bytes, and ConfigFileError names the
-// cause and the full path.
-void WriteFileAtomically(FileBackend& fs, const std::u16string& path, std::u16string_view text);
+// cause and the full path. Temporary files of earlier writes that were cut
+// short are removed first.
+void WriteFileAtomically(FileBackend& fs, const std::filesystem::path& path,
+                         std::u16string_view text);
 
 }  // namespace camtune

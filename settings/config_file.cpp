@@ -48,7 +48,7 @@ void AssembleConfigText(const LocalTime& pressed) {
   strConfigText = ConfigText(pressed);
 }
 
-void WriteConfigText(const std::u16string& path, std::u16string_view text) {
+void WriteConfigText(const std::filesystem::path& path, std::u16string_view text) {
   const std::unique_ptr<FileBackend> fs = MakeSystemFileBackend();
   WriteFileAtomically(*fs, path, text);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,26 +36,37 @@ class NewFile {
   virtual IoResult Close() = 0;
 };
 
+// Paths are the platform's own: bytes on POSIX, UTF-16 on Windows, whatever
+// they hold, never passed through a conversion that could change them.
 class FileBackend {
  public:
   virtual ~FileBackend() = default;
 
-  // The absolute form of path, resolved against the working directory. Its
-  // folder part ends at the last FolderSeparator().
-  virtual std::u16string FullPath(const std::u16string& path) = 0;
-  virtual char16_t FolderSeparator() const = 0;
+  // The absolute form of path, resolved against the working directory. Fails
+  // when that cannot be named (it was removed, or its path is too long) rather
+  // than resolving against anything else.
+  virtual IoResult FullPath(const std::filesystem::path& path, std::filesystem::path& full) = 0;
 
   // The text in the ANSI code page of the calling thread.
   virtual IoResult ToAnsi(std::u16string_view text, std::string& bytes) = 0;
 
   // Creates path, failing with nameTaken if anything already has that name.
-  virtual IoResult CreateNew(const std::u16string& path, std::unique_ptr<NewFile>& file) = 0;
+  // Until the NewFile is destroyed, other writers can tell that it is in use
+  // (RemoveStale leaves it alone).
+  virtual IoResult CreateNew(const std::filesystem::path& path, std::unique_ptr<NewFile>& file) = 0;
 
   // Puts the closed file from in the place of to, whether or not to exists.
-  virtual IoResult Replace(const std::u16string& from, const std::u16string& to) = 0;
+  virtual IoResult Replace(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
 
   // Best effort: used only to clean up after a failure already reported.
-  virtual void Remove(const std::u16string& path) = 0;
+  virtual void Remove(const std::filesystem::path& path) = 0;
+
+  // Removes path if it is a file left behind by a writer that no longer runs;
+  // a file another writer is still writing stays.
+  virtual void RemoveStale(const std::filesystem::path& path) = 0;
+
+  // Whether anything has that name.
+  virtual bool Exists(const std::filesystem::path& path) = 0;
 };
 
 std::unique_ptr<FileBackend> MakeSystemFileBackend();

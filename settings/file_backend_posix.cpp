@@ -1,5 +1,6 @@
-// The file backend on POSIX systems, where paths are UTF-8 byte strings.
+// The file backend on POSIX systems, where paths are byte strings.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <ctime>
 #include <utility>
 
+#include "settings/errno_causes.h"
 #include "settings/error_causes.h"
 #include "settings/file_backend.h"
 #include "settings/utf8.h"
@@ -36,18 +38,30 @@ constexpr ErrorCause kErrnoCauses[] = {
     {EBUSY, "the file is in use"},
     {EILSEQ, "the text holds a character the ANSI code page cannot represent"},
     {EINVAL, "the path is invalid"},
+    {ELOOP, "the path has too many symbolic links (they may form a loop)"},
+    {EXDEV, "the temporary file and the config file are on different drives"},
 };
 
+namespace fs = std::filesystem;
+
+}  // namespace
+
+std::string DescribeErrno(int code) {
+  return DescribeError(kErrnoCauses, code);
+}
+
+bool FolderSyncFailureMatters(int code) {
+  return code != EINVAL && code != ENOTSUP && code != EOPNOTSUPP;
+}
+
+namespace {
+
 IoError ErrnoFailure(int code) {
-  return IoError{code, DescribeError(kErrnoCauses, code), code == EEXIST};
+  return IoError{code, DescribeErrno(code), code == EEXIST};
 }
 
 IoResult LastError() {
   return ErrnoFailure(errno);
-}
-
-std::string NativePath(const std::u16string& path) {
-  return ToUtf8(path);
 }
 
 class UniqueFd {
@@ -58,15 +72,19 @@ class UniqueFd {
   ~UniqueFd() { Close(); }
 
   int get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
   int Close() { return fd_ < 0 ? 0 : ::close(std::exchange(fd_, -1)); }
 
  private:
   int fd_;
 };
 
+// While it exists it holds an exclusive lock on the file through a second
+// descriptor, so that the lock outlives Close() and lasts through the rename:
+// other writers take an unlocked temporary file for one left behind.
 class PosixNewFile : public NewFile {
  public:
-  explicit PosixNewFile(int fd) : fd_(fd) {}
+  PosixNewFile(int fd, int lockFd) : fd_(fd), lockFd_(lockFd) {}
 
   IoResult Write(std::string_view bytes, std::size_t& written) override {
     written = 0;
@@ -86,39 +104,69 @@ class PosixNewFile : public NewFile {
 
  private:
   UniqueFd fd_;
+  UniqueFd lockFd_;
 };
 
-std::u16string WorkingDirectory() {
+// getcwd fails when the working directory was removed or its path is longer
+// than PATH_MAX; a relative path must then fail too, not be resolved against
+// the root or anywhere else.
+IoResult WorkingDirectory(fs::path& folder) {
   char buffer[PATH_MAX];
-  return ::getcwd(buffer, sizeof buffer) ? FromUtf8(buffer) : std::u16string();
+  if (::getcwd(buffer, sizeof buffer) == nullptr) {
+    if (errno == ENOENT) return IoError{ENOENT, "the current folder no longer exists"};
+    return LastError();
+  }
+  folder = buffer;
+  return {};
 }
 
 // fsync on the folder makes a rename inside it durable, as a write-through
-// move does on Windows. Not every file system allows it, so failures are moot.
-void SyncFolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() >= 0) ::fsync(fd.get());
+// move does on Windows. A folder we may not open for reading still took the
+// rename, and some file systems cannot sync a folder and say so; any other
+// failure means the rename may not be on the medium.
+IoResult SyncFolderOf(const fs::path& path) {
+  const UniqueFd fd(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0 || ::fsync(fd.get()) == 0) return {};
+  return FolderSyncFailureMatters(errno) ? LastError() : IoResult();
+}
+
+// An exclusive lock on an open file without waiting; false while someone else holds one.
+bool TryLock(int fd) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether fd still is the file that path names (no one removed or replaced it).
+bool StillNamedBy(int fd, const fs::path& path) {
+  struct stat opened {}, named {};
+  return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+         SameFile(opened, named);
 }
 
 class PosixFileBackend : public FileBackend {
  public:
-  std::u16string FullPath(const std::u16string& path) override {
-    const std::size_t slash = path.rfind(u'/');
-    if (slash == std::u16string::npos) return WorkingDirectory() + u'/' + path;
+  IoResult FullPath(const fs::path& path, fs::path& full) override {
+    fs::path folder = path.parent_path();
+    if (path.is_relative()) {
+      fs::path working;
+      if (IoResult error = WorkingDirectory(working)) return error;
+      folder = working / folder;
+    }
     // The folder through realpath so that the name shown is the real one; a
     // folder that does not exist is shown as given, made absolute.
-    const std::string folder = NativePath(path.substr(0, slash + 1));
     if (char* real = ::realpath(folder.c_str(), nullptr)) {
-      std::u16string full = FromUtf8(real) + u'/' + path.substr(slash + 1);
+      folder = real;
       std::free(real);
-      return full;
     }
-    return path.starts_with(u'/') ? path : WorkingDirectory() + u'/' + path;
+    full = folder / path.filename();
+    return {};
   }
-
-  char16_t FolderSeparator() const override { return u'/'; }
 
   // The config text is digits and line feeds, ASCII by construction, and ASCII
   // reads the same in every ANSI code page; any other character is refused
@@ -132,22 +180,43 @@ class PosixFileBackend : public FileBackend {
     return {};
   }
 
-  // POSIX has no share modes; O_EXCL at least guarantees the file is ours.
-  IoResult CreateNew(const std::u16string& path, std::unique_ptr<NewFile>& file) override {
-    const int fd = ::open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return LastError();
-    file = std::make_unique<PosixNewFile>(fd);
+  // O_EXCL guarantees the file is ours. The lock is taken after the create, so
+  // another writer clearing stale files may lock and remove it in between: it
+  // is then no longer named by path, and the name counts as taken.
+  IoResult CreateNew(const fs::path& path, std::unique_ptr<NewFile>& file) override {
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.get() < 0) return LastError();
+    UniqueFd lockFd(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
+    if (lockFd.get() < 0) return LastError();
+    while (::flock(lockFd.get(), LOCK_EX) != 0) {
+      if (errno != EINTR) return LastError();
+    }
+    if (!StillNamedBy(fd.get(), path)) return ErrnoFailure(EEXIST);
+    file = std::make_unique<PosixNewFile>(fd.Release(), lockFd.Release());
     return {};
   }
 
-  IoResult Replace(const std::u16string& from, const std::u16string& to) override {
-    const std::string target = NativePath(to);
-    if (::rename(NativePath(from).c_str(), target.c_str()) != 0) return LastError();
-    SyncFolderOf(target);
-    return {};
+  IoResult Replace(const fs::path& from, const fs::path& to) override {
+    if (::rename(from.c_str(), to.c_str()) != 0) return LastError();
+    return SyncFolderOf(to);
   }
 
-  void Remove(const std::u16string& path) override { ::unlink(NativePath(path).c_str()); }
+  void Remove(const fs::path& path) override { ::unlink(path.c_str()); }
+
+  // Non-blocking, so that a named pipe of that name cannot stall the write.
+  // Only a regular file that nobody holds locked, and that path still names
+  // once locked, is removed.
+  void RemoveStale(const fs::path& path) override {
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    if (TryLock(fd.get()) && StillNamedBy(fd.get(), path)) ::unlink(path.c_str());
+  }
+
+  bool Exists(const fs::path& path) override {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+  }
 };
 
 }  // namespace

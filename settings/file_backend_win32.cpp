@@ -1,6 +1,7 @@
 // The file backend on Windows: the one file in settings/ that speaks Win32.
 #include <windows.h>
 
+#include <cstdint>
 #include <utility>
 
 #include "settings/error_causes.h"
@@ -8,6 +9,10 @@
 
 namespace camtune {
 namespace {
+
+// ERROR_DIRECTORY_NOT_SUPPORTED, which mingw-w64's headers lack: what a
+// replace reports when a folder has the config file's name.
+constexpr DWORD kFolderInTheWay = 336;
 
 constexpr ErrorCause kWin32Causes[] = {
     {ERROR_FILE_NOT_FOUND, "the file was not found"},
@@ -21,7 +26,7 @@ constexpr ErrorCause kWin32Causes[] = {
     {ERROR_CRC, "a hardware input/output error occurred"},
     {ERROR_GEN_FAILURE, "a hardware input/output error occurred"},
     {ERROR_IO_DEVICE, "a hardware input/output error occurred"},
-    {ERROR_SHARING_VIOLATION, "it is in use by another program (sharing violation)"},
+    {ERROR_SHARING_VIOLATION, "another program is using the file (sharing violation)"},
     {ERROR_LOCK_VIOLATION, "part of it is locked by another program (lock violation)"},
     {ERROR_HANDLE_DISK_FULL, "the disk is full"},
     {ERROR_DISK_FULL, "the disk is full"},
@@ -31,6 +36,7 @@ constexpr ErrorCause kWin32Causes[] = {
     {ERROR_CANNOT_MAKE, "the folder is full"},
     {ERROR_INVALID_NAME, "the path is invalid"},
     {ERROR_DIRECTORY, "the folder name is invalid"},
+    {kFolderInTheWay, "a folder of that name is in the way"},
     {ERROR_FILENAME_EXCED_RANGE, "the path is too long"},
     {ERROR_NO_UNICODE_TRANSLATION,
      "the text holds a character the ANSI code page cannot represent"},
@@ -46,17 +52,20 @@ IoResult LastError() {
   return Win32Failure(GetLastError());
 }
 
-const wchar_t* Wide(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
+namespace fs = std::filesystem;
+
+const wchar_t* Wide(const fs::path& path) {
+  return path.c_str();
 }
 
 // A missing drive shows up as "file/path not found", which would send the user
 // looking for a folder; say instead that the drive is not there.
-DWORD RefineNotFound(const std::u16string& path, DWORD code) {
+DWORD RefineNotFound(const fs::path& path, DWORD code) {
   const bool notFound = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
-  if (!notFound || path.size() < 3 || path[1] != u':') return code;
-  const std::u16string root = path.substr(0, 3);
-  return GetDriveTypeW(Wide(root)) == DRIVE_NO_ROOT_DIR ? ERROR_INVALID_DRIVE : code;
+  const std::wstring& text = path.native();
+  if (!notFound || text.size() < 3 || text[1] != L':') return code;
+  const std::wstring root = text.substr(0, 3);
+  return GetDriveTypeW(root.c_str()) == DRIVE_NO_ROOT_DIR ? ERROR_INVALID_DRIVE : code;
 }
 
 class UniqueHandle {
@@ -76,18 +85,47 @@ class UniqueHandle {
   HANDLE handle_;
 };
 
+bool IsFolder(const fs::path& path) {
+  const DWORD attributes = GetFileAttributesW(Wide(path));
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 // Replacing a file that another program holds open fails with "access is
-// denied", which would send the user looking at permissions. A read open of the
-// target tells the cases apart: it meets a sharing violation when the file is
-// held without sharing.
-DWORD RefineReplaceFailure(const std::u16string& target, DWORD code) {
+// denied", which would send the user looking at permissions, and so does a
+// folder of that name. An open of the target for deletion tells the cases
+// apart: it meets a sharing violation whenever the holder did not share
+// deletion, which editors and viewers sharing only reading do not.
+DWORD RefineReplaceFailure(const fs::path& target, DWORD code) {
   if (code != ERROR_ACCESS_DENIED) return code;
+  if (IsFolder(target)) return kFolderInTheWay;
   constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-  const UniqueHandle probe(CreateFileW(Wide(target), GENERIC_READ, kShareAll, nullptr,
-                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  const UniqueHandle probe(CreateFileW(Wide(target), DELETE, kShareAll, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
   const bool held =
       probe.get() == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION;
   return held ? ERROR_SHARING_VIOLATION : code;
+}
+
+// Indexers, virus scanners and other writers of the same card hold a file for
+// moments at a time; a replace that meets one is tried again for about a second.
+constexpr int kReplaceAttempts = 20;
+constexpr DWORD kReplacePauseMs = 50;
+
+// How long a temporary file must have gone unwritten to count as left over.
+constexpr std::int64_t kStaleAfterSeconds = 60;
+
+std::int64_t AgeInSeconds(const FILETIME& time) {
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  auto ticks = [](const FILETIME& t) {
+    return (static_cast<std::int64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  };
+  return (ticks(now) - ticks(time)) / 10'000'000;  // FILETIME counts 100 ns
+}
+
+bool MayClearSoon(DWORD code) {
+  return code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED ||
+         code == ERROR_LOCK_VIOLATION;
 }
 
 class Win32NewFile : public NewFile {
@@ -114,18 +152,17 @@ class Win32NewFile : public NewFile {
 
 class Win32FileBackend : public FileBackend {
  public:
-  std::u16string FullPath(const std::u16string& path) override {
+  IoResult FullPath(const fs::path& path, fs::path& full) override {
     const DWORD size = GetFullPathNameW(Wide(path), 0, nullptr, nullptr);
-    if (size == 0) return path;
-    std::u16string full(size, u'\0');
-    const DWORD length =
-        GetFullPathNameW(Wide(path), size, reinterpret_cast<wchar_t*>(full.data()), nullptr);
-    if (length == 0 || length >= size) return path;
-    full.resize(length);
-    return full;
+    if (size == 0) return LastError();
+    std::wstring text(size, L'\0');
+    const DWORD length = GetFullPathNameW(Wide(path), size, text.data(), nullptr);
+    if (length == 0) return LastError();
+    if (length >= size) return Win32Failure(ERROR_FILENAME_EXCED_RANGE);
+    text.resize(length);
+    full = std::move(text);
+    return {};
   }
-
-  char16_t FolderSeparator() const override { return u'\\'; }
 
   IoResult ToAnsi(std::u16string_view text, std::string& bytes) override {
     bytes.clear();
@@ -144,7 +181,7 @@ class Win32FileBackend : public FileBackend {
   }
 
   // Share mode 0: nobody else can open the file while it is being written.
-  IoResult CreateNew(const std::u16string& path, std::unique_ptr<NewFile>& file) override {
+  IoResult CreateNew(const fs::path& path, std::unique_ptr<NewFile>& file) override {
     const HANDLE handle = CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
@@ -154,13 +191,32 @@ class Win32FileBackend : public FileBackend {
     return {};
   }
 
-  IoResult Replace(const std::u16string& from, const std::u16string& to) override {
+  IoResult Replace(const fs::path& from, const fs::path& to) override {
     constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-    if (MoveFileExW(Wide(from), Wide(to), kFlags)) return {};
-    return Win32Failure(RefineReplaceFailure(to, GetLastError()));
+    for (int attempt = 1;; ++attempt) {
+      if (MoveFileExW(Wide(from), Wide(to), kFlags)) return {};
+      const DWORD code = RefineReplaceFailure(to, GetLastError());
+      if (!MayClearSoon(code) || attempt == kReplaceAttempts) return Win32Failure(code);
+      Sleep(kReplacePauseMs);
+    }
   }
 
-  void Remove(const std::u16string& path) override { DeleteFileW(Wide(path)); }
+  void Remove(const fs::path& path) override { DeleteFileW(Wide(path)); }
+
+  // A writer holds its temporary file open without sharing, and such a file
+  // cannot be deleted. Between closing it and moving it into place, though, a
+  // writer holds nothing: only a file left untouched for a while is taken for
+  // a leftover.
+  void RemoveStale(const fs::path& path) override {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(Wide(path), GetFileExInfoStandard, &data)) return;
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return;
+    if (AgeInSeconds(data.ftLastWriteTime) >= kStaleAfterSeconds) DeleteFileW(Wide(path));
+  }
+
+  bool Exists(const fs::path& path) override {
+    return GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;
+  }
 };
 
 }  // namespace

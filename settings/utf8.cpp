@@ -74,26 +74,46 @@ std::string ToUtf8(std::u16string_view text) {
   return out;
 }
 
+namespace {
+
+struct Decoded {
+  char32_t codePoint;
+  std::size_t taken;  // bytes read, at least 1
+  bool valid;
+};
+
+Decoded DecodeOne(std::string_view text) {
+  const Lead lead = ReadLead(static_cast<unsigned char>(text[0]));
+  char32_t cp = lead.bits;
+  std::size_t taken = 1;
+  while (taken < static_cast<std::size_t>(lead.length) && taken < text.size() &&
+         (static_cast<unsigned char>(text[taken]) & 0xC0) == 0x80) {
+    cp = (cp << 6) | (static_cast<unsigned char>(text[taken]) & 0x3F);
+    ++taken;
+  }
+  const bool complete = lead.length != 0 && taken == static_cast<std::size_t>(lead.length);
+  const bool valid = complete && cp >= lead.minimum && cp <= 0x10FFFF && !IsHighSurrogate(cp) &&
+                     !IsLowSurrogate(cp);
+  return {cp, taken, valid};
+}
+
+}  // namespace
+
 std::u16string FromUtf8(std::string_view text) {
   std::u16string out;
   out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const Lead lead = ReadLead(static_cast<unsigned char>(text[i]));
-    char32_t cp = lead.bits;
-    int taken = 1;
-    while (taken < lead.length && i + taken < text.size() &&
-           (static_cast<unsigned char>(text[i + taken]) & 0xC0) == 0x80) {
-      cp = (cp << 6) | (static_cast<unsigned char>(text[i + taken]) & 0x3F);
-      ++taken;
-    }
-    const bool complete = lead.length != 0 && taken == lead.length;
-    const bool valid = complete && cp >= lead.minimum && cp <= 0x10FFFF && !IsHighSurrogate(cp) &&
-                       !IsLowSurrogate(cp);
-    AppendUtf16(out, valid ? cp : kReplacement);
-    i += taken;
+  while (!text.empty()) {
+    const Decoded decoded = DecodeOne(text);
+    AppendUtf16(out, decoded.valid ? decoded.codePoint : kReplacement);
+    text.remove_prefix(decoded.taken);
   }
   return out;
+}
+
+std::size_t Utf8SequenceLength(std::string_view text) {
+  if (text.empty()) return 0;
+  const Decoded decoded = DecodeOne(text);
+  return decoded.valid ? decoded.taken : 0;
 }
 
 }  // namespace camtune

@@ -54,6 +54,19 @@ const ArgumentErrorCase kArgumentErrors[] = {
     {{"watch", "--all"}, {"\"--all\"", "for watch"}},
     {{"watch", "4K"}, {"\"4K\"", "for watch"}},
     {{"watch", "--video", "8K"}, {"\"8K\"", "4K, 2.7K, 1080P60, 1080P30, 720P"}},
+    {{"write", "--stdout", "--stdout"}, {"--stdout is given more than once"}},
+    // A value is the short form or the whole label, nothing in between.
+    {{"write", "--photo", "12M(8000x6000)"}, {"\"12M(8000x6000)\"", "12M, 8M"}},
+    {{"write", "--video", "4 k(anything"}, {"\"4 k(anything\"", "--video"}},
+    {{"write", "--video", "4K "}, {"\"4K \"", "--video"}},
+    // An option's value is never the next option.
+    {{"write", "--to", "--help"}, {"--to needs a value"}},
+    {{"write", "--video", "--led", "OFF"}, {"--video needs a value"}},
+    {{"write", "--stdout", "--help"}, {"\"--help\"", "--to, --stdout"}},
+    {{"write", "--help"}, {"\"--help\"", "--to, --stdout"}},
+    {{"--help", "write"}, {"--help takes no arguments"}},
+    {{"watch", "--count", "--video", "4K"}, {"--count needs a value"}},
+    {{"watch", "--help"}, {"\"--help\"", "for watch"}},
     {{"show"}, {"FILE"}},
     {{"show", "a.bin", "b.bin"}, {"\"b.bin\""}},
     {{"show", "--verbose"}, {"\"--verbose\""}},
@@ -77,6 +90,17 @@ TEST_P(ArgumentErrorTest, NamesTheOffenderAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ArgumentErrorTest, ::testing::ValuesIn(kArgumentErrors));
+
+TEST(ArgumentErrors, LongValuesAreCutWhenEchoed) {
+  const std::string value = "8K" + std::string(100'000, 'x');
+
+  const auto result = RunCli({"write", "--video", value});
+
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("\"8K" + std::string(38, 'x') + "...\""), std::string::npos)
+      << result.err.substr(0, 300);
+  EXPECT_LT(result.err.size(), 400u);
+}
 
 TEST(Help, ListsEverySettingWithItsValuesAndDefault) {
   const auto result = RunCli({"--help"});

@@ -10,6 +10,7 @@ namespace camtune::cli {
 namespace {
 
 using testing::RunCli;
+using testing::Utf8;
 using testing::WithCards;
 using testutil::ScratchFolder;
 

@@ -2,16 +2,57 @@
 
 #include <sstream>
 
+#include "settings/utf8.h"
+
 namespace camtune::cli::testing {
+namespace {
+
+// Refuses every byte, as a stream on /dev/full does.
+class FullDevice : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+}  // namespace
 
 Surroundings WithCards(std::vector<Volume> cards) {
   return {[] { return kPressed; }, [cards] { return cards; }};
 }
 
-Outcome RunCli(const std::vector<std::string>& args, const Surroundings& surroundings) {
+Outcome RunNative(const std::vector<NativeArg>& args, const Surroundings& surroundings) {
   std::ostringstream out, err;
   const int status = Run(args, {out, err}, surroundings);
   return {status, out.str(), err.str()};
+}
+
+Outcome RunCli(const std::vector<std::string>& args, const Surroundings& surroundings) {
+  return RunNative(NativeArgs(args), surroundings);
+}
+
+Outcome RunWithFailingOutput(const std::vector<std::string>& args) {
+  FullDevice device;
+  std::ostream out(&device);
+  std::ostringstream err;
+  const int status = Run(NativeArgs(args), {out, err}, WithCards({}));
+  return {status, "", err.str()};
+}
+
+std::vector<NativeArg> NativeArgs(const std::vector<std::string>& utf8) {
+  std::vector<NativeArg> args;
+  for (const std::string& arg : utf8) {
+#ifdef _WIN32
+    const std::u16string wide = FromUtf8(arg);
+    args.emplace_back(wide.begin(), wide.end());
+#else
+    args.push_back(arg);
+#endif
+  }
+  return args;
+}
+
+std::string Utf8(const std::filesystem::path& path) {
+  return ToUtf8(path.u16string());
 }
 
 std::string Joined(const std::vector<std::string>& args) {

@@ -1,9 +1,11 @@
 // Running the command line in-process, with a fixed clock and made-up cards.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "cli/paths.h"
 #include "cli/run.h"
 
 namespace camtune::cli::testing {
@@ -19,8 +21,21 @@ struct Outcome {
 
 Surroundings WithCards(std::vector<Volume> cards);
 
+// args in UTF-8, handed to the program as the platform would hand them.
 Outcome RunCli(const std::vector<std::string>& args,
                const Surroundings& surroundings = WithCards({}));
+// args exactly as given: bytes on POSIX, UTF-16 on Windows.
+Outcome RunNative(const std::vector<NativeArg>& args,
+                  const Surroundings& surroundings = WithCards({}));
+
+// Runs with a standard output that takes nothing, as a full disk or a closed
+// descriptor would; out holds nothing.
+Outcome RunWithFailingOutput(const std::vector<std::string>& args);
+
+std::vector<NativeArg> NativeArgs(const std::vector<std::string>& utf8);
+
+// A path in UTF-8, as a command line in these tests takes it.
+std::string Utf8(const std::filesystem::path& path);
 
 // "write --video 4K": a case's arguments as a failure message shows them.
 std::string Joined(const std::vector<std::string>& args);

@@ -49,4 +49,25 @@ expect_match("${text}" "^[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]
 run_cli(0 out show card/KVXconfig.bin)
 expect_match("${out}" "^Clock +[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]\n")
 
+# Output that cannot be written is a failure: a full disk (/dev/full) and a
+# closed standard output.
+if(EXISTS /dev/full)
+  foreach(command "write;--stdout" "show;card/KVXconfig.bin")
+    execute_process(COMMAND ${EMULATOR} "${CLI}" ${command}
+      WORKING_DIRECTORY "${WORK_DIR}" OUTPUT_FILE /dev/full
+      RESULT_VARIABLE status ERROR_VARIABLE err)
+    if(NOT status EQUAL 1)
+      message(FATAL_ERROR "camtune-cli ${command} > /dev/full: status ${status}, expected 1\n${err}")
+    endif()
+    expect_match("${err}" "standard output")
+  endforeach()
+endif()
+if(NOT EMULATOR)
+  execute_process(COMMAND sh -c "exec \"$1\" write --stdout >&-" sh "${CLI}"
+    RESULT_VARIABLE status ERROR_VARIABLE err)
+  if(NOT status EQUAL 1)
+    message(FATAL_ERROR "camtune-cli write --stdout >&-: status ${status}, expected 1\n${err}")
+  endif()
+endif()
+
 file(REMOVE_RECURSE "${WORK_DIR}")

@@ -1,6 +1,18 @@
 // show: what a valid file says, and the first fault of each kind of malformed file.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "cli/paths.h"
 #include "cli_test_support.h"
 #include "scratch_folder.h"
@@ -9,6 +21,7 @@ namespace camtune::cli {
 namespace {
 
 using testing::RunCli;
+using testing::Utf8;
 using testutil::ScratchFolder;
 
 constexpr std::string_view kValid = "20000101000000\n0\n4\n0\n0\n1\n0\n0\n";
@@ -52,6 +65,47 @@ TEST(Show, ReportsAFileThatCannotBeRead) {
   EXPECT_NE(result.err.find(missing), std::string::npos) << result.err;
   EXPECT_TRUE(result.out.empty());
 }
+
+// Not a file: refused with the reason, never read or waited on.
+TEST(Show, RefusesWhatIsNotARegularFile) {
+  const ScratchFolder folder;
+  std::filesystem::create_directory(folder / "K");
+  struct Case {
+    std::string path;
+    std::string_view cause;
+  };
+  std::vector<Case> cases = {{Utf8(folder / "K"), "it is a folder, not a file"}};
+#ifndef _WIN32
+  cases.push_back({"/dev/null", "not a regular file"});
+#endif
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto result = RunCli({"show", c.path});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find(c.cause), std::string::npos) << result.err;
+    EXPECT_TRUE(result.out.empty());
+  }
+}
+
+#ifndef _WIN32
+// Opening a named pipe for reading waits for a writer; show must not.
+TEST(Show, RefusesANamedPipeWithoutWaitingForAWriter) {
+  const ScratchFolder folder;
+  const std::filesystem::path pipe = folder / "KVXconfig.bin";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+  auto shown = std::async(std::launch::async, [&] { return RunCli({"show", Utf8(pipe)}); });
+  if (shown.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    // Free the blocked reader, so that the test can end.
+    const int writer = ::open(pipe.c_str(), O_WRONLY);
+    if (writer >= 0) ::close(writer);
+    FAIL() << "show is waiting on the pipe";
+  }
+  const auto result = shown.get();
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("not a regular file"), std::string::npos) << result.err;
+}
+#endif
 
 struct MalformedCase {
   std::string_view name;

@@ -16,6 +16,8 @@
 namespace camtune::cli {
 namespace {
 
+using testing::NativeArgs;
+using testing::Utf8;
 using testutil::ReadBytes;
 using testutil::ScratchFolder;
 
@@ -105,7 +107,7 @@ class WatchTest : public ::testing::TestWithParam<WatchCase> {
 Request WatchRequest(std::optional<unsigned> count) {
   std::vector<std::string> args = {"watch", "--set-clock", "NO"};
   if (count) args.insert(args.end(), {"--count", std::to_string(*count)});
-  return ParseArguments(args);
+  return ParseArguments(NativeArgs(args));
 }
 
 TEST_P(WatchTest, WritesEachNewMountingOnce) {
@@ -171,7 +173,7 @@ TEST(WatchClock, EachCardGetsTheTimeOfItsWrite) {
   std::ostringstream out, err;
 
   const int status =
-      WatchCards(ParseArguments(std::vector<std::string>{"watch"}), {out, err}, surroundings, events);
+      WatchCards(ParseArguments(NativeArgs({"watch"})), {out, err}, surroundings, events);
 
   ASSERT_EQ(status, 0) << err.str();
   EXPECT_EQ(ReadBytes(first.path() / "KVXconfig.bin").value_or("").substr(0, 15),

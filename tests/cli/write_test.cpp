@@ -17,6 +17,7 @@ namespace {
 
 using testing::kPressed;
 using testing::RunCli;
+using testing::Utf8;
 using testutil::ReadBytes;
 using testutil::ScratchFolder;
 
@@ -62,7 +63,7 @@ std::vector<std::string> Command(std::vector<std::string> args,
 
 // What write was asked for, as show should describe it.
 ConfigContents Requested(const std::vector<std::string>& settings) {
-  const Request request = ParseArguments(Command({"write"}, settings));
+  const Request request = ParseArguments(testing::NativeArgs(Command({"write"}, settings)));
   ConfigContents contents{.clock = kPressed, .values = {}};
   for (size_t line = 0; line < kFileLineOrder.size(); ++line) {
     contents.values[line] = &DefaultOf(kFileLineOrder[line]);
@@ -116,6 +117,101 @@ TEST(WriteFailure, GivesTheCauseAndThePath) {
   EXPECT_NE(result.err.find("not found"), std::string::npos) << result.err;
   EXPECT_TRUE(folder.empty());
 }
+
+// "write --stdout > /media/card/KVXconfig.bin" on a full card: the output is
+// the file, and a failure to write it must not pass for success.
+TEST(OutputFailure, EveryCommandFailsWhenItsOutputCannotBeWritten) {
+  const ScratchFolder folder;
+  ASSERT_EQ(RunCli({"write", "--to", folder.utf8()}).status, 0);
+  const std::string file = Utf8(folder / "KVXconfig.bin");
+  const std::vector<std::string> commands[] = {
+      {"write", "--stdout"}, {"show", file}, {"--help"}, {"--version"},
+      {"write", "--to", folder.utf8()},
+  };
+  for (const auto& args : commands) {
+    SCOPED_TRACE(testing::Joined(args));
+    const auto result = testing::RunWithFailingOutput(args);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("standard output"), std::string::npos) << result.err;
+  }
+}
+
+#ifdef _WIN32
+// NTFS allows names holding an unpaired surrogate; such an argument reaches
+// the writer as it is and its message shows it escaped.
+TEST(NativeArguments, UnpairedSurrogateIsKept) {
+  const ScratchFolder folder;
+  const std::wstring odd = (folder / L"missing").native() + L"\\x" + wchar_t{0xD800} + L"y";
+
+  const auto result = testing::RunNative({L"write", L"--to", odd});
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("x\\uD800y"), std::string::npos) << result.err;
+  EXPECT_TRUE(folder.empty());
+}
+#else
+// Changes the working directory for the test's duration.
+class InFolder {
+ public:
+  explicit InFolder(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+  ~InFolder() { std::filesystem::current_path(saved_); }
+
+ private:
+  const std::filesystem::path saved_ = std::filesystem::current_path();
+};
+
+// With its working directory gone, the program cannot tell where a relative
+// folder is: it must say so, not write relative to the root.
+TEST(WorkingDirectory, RemovedOneFailsWithItsCause) {
+  const ScratchFolder folder;
+  const std::filesystem::path gone = folder / "gone";
+  std::filesystem::create_directory(gone);
+  const InFolder inside(gone);
+  std::filesystem::remove(gone);
+
+  const auto result = RunCli({"write", "--to", "kvx-test-card-folder"});
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("the current folder no longer exists"), std::string::npos)
+      << result.err;
+  EXPECT_FALSE(std::filesystem::exists("/kvx-test-card-folder"));
+}
+
+// Linux names are bytes: a folder whose name is not UTF-8 is written to, and
+// not confused with one whose name holds U+FFFD where the odd byte was.
+TEST(NativeArguments, FolderNamesThatAreNotUtf8AreKeptAsBytes) {
+  const ScratchFolder folder;
+  const std::filesystem::path latin1 = folder / "lat\xE9";
+  const std::filesystem::path lookalike = folder / "lat\xEF\xBF\xBD";
+  struct Case {
+    std::string_view name;
+    std::string to;
+    std::filesystem::path workingDirectory;
+    std::string_view shown;  // in "Wrote ...", the odd byte escaped
+  };
+  const Case cases[] = {
+      {"--to the folder", latin1.native(), folder.path(), "lat\\xE9/KVXconfig.bin\n"},
+      {"--to . inside it", ".", latin1, "Wrote ./KVXconfig.bin\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::create_directory(latin1);
+    std::filesystem::create_directory(lookalike);
+    {
+      const InFolder inside(c.workingDirectory);
+      const auto result = testing::RunNative({"write", "--set-clock", "NO", "--to", c.to});
+      ASSERT_EQ(result.status, 0) << result.err;
+      EXPECT_TRUE(result.out.ends_with(c.shown)) << result.out;
+    }
+    EXPECT_EQ(ReadBytes(latin1 / "KVXconfig.bin"), "20000101000000\n0\n4\n0\n0\n1\n0\n0\n");
+    EXPECT_TRUE(std::filesystem::is_empty(lookalike));
+    std::filesystem::remove_all(latin1);
+    std::filesystem::remove_all(lookalike);
+  }
+}
+#endif
 
 TEST(ConfigPath, BareDriveMeansItsRoot) {
 #ifdef _WIN32

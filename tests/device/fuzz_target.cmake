@@ -47,17 +47,22 @@ function(camtune_target_cxx_sources target out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# Compiles one source with clang and the fuzzing flags; appends the object to
-# the list named by objects.
+# Compiles one source with clang and the fuzzing flags, and the definitions
+# given after objects (as NAME or NAME=VALUE); appends the object to the list
+# named by objects.
 function(camtune_fuzz_object source objects)
+  set(defines)
+  foreach(definition IN LISTS ARGN)
+    list(APPEND defines -D${definition})
+  endforeach()
   cmake_path(GET source STEM stem)
   string(MD5 tag ${source})
   string(SUBSTRING ${tag} 0 8 tag)
   set(object ${CMAKE_CURRENT_BINARY_DIR}/fuzz-objects/${stem}-${tag}.o)
   add_custom_command(
     OUTPUT ${object}
-    COMMAND ${CAMTUNE_CLANGXX} ${CAMTUNE_FUZZ_FLAGS} -I${PROJECT_SOURCE_DIR} -c ${source}
-            -o ${object}
+    COMMAND ${CAMTUNE_CLANGXX} ${CAMTUNE_FUZZ_FLAGS} ${defines} -I${PROJECT_SOURCE_DIR} -c
+            ${source} -o ${object}
     DEPENDS ${source}
     IMPLICIT_DEPENDS CXX ${source}
     VERBATIM)
@@ -78,8 +83,13 @@ function(camtune_add_fuzz_test name)
   set(lib_objects)
   foreach(lib IN LISTS arg_LIBS)
     camtune_target_cxx_sources(${lib} lib_sources)
+    # A library's own definitions (such as a version string) go with its sources.
+    get_target_property(lib_defines ${lib} COMPILE_DEFINITIONS)
+    if(NOT lib_defines)
+      set(lib_defines)
+    endif()
     foreach(source IN LISTS lib_sources)
-      camtune_fuzz_object(${source} lib_objects)
+      camtune_fuzz_object(${source} lib_objects ${lib_defines})
     endforeach()
   endforeach()
   set(archive ${CMAKE_CURRENT_BINARY_DIR}/fuzz-objects/${name}-libs.a)

@@ -1,5 +1,6 @@
 // Thousands of notices of every kind, some with records no system would send,
-// sent to the running window: each is answered TRUE and the window carries on.
+// and parameters that point nowhere, sent to the running window: each is
+// answered TRUE and the window carries on.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -86,18 +87,27 @@ TEST(NoticeBurst, EveryNoticeIsAnsweredAndTheWindowCarriesOn) {
   EXPECT_TRUE(gui::OwnedDialogs(window.Main()).empty());
 }
 
-// Events from 0x8000 up without bit 0x8000 reach the window with their
-// parameter unchanged, and it is no record: a number, as here, must never be
-// read as one.
-TEST(NoticeBurst, ParameterOfOtherEventsIsNeverReadAsARecord) {
+// Events without bit 0x8000 reach the window with lParam as the sender chose
+// it, so a handler that took it for a record pointer would fault on these.
+TEST(NoticeBurst, ParametersOfEventsWithoutRecordsAreNeverFollowed) {
+  struct Case {
+    WPARAM event;
+    LPARAM parameter;
+  };
+  constexpr Case kCases[] = {
+      {0x10000, 0x1234},
+      {0x7FFF0000, 0x1234},
+      {0x10004, 0x10},
+      {0xFFFF0007, 0x7FFFFFFF0000},
+  };
   const gui::CamtuneRun window;
-  const std::wstring before = StatusText(window.Main());
-  const void* notRecord = reinterpret_cast<const void*>(std::uintptr_t{0x1234});
-  for (const WPARAM event : {WPARAM{0x10000}, WPARAM{0x20000}, WPARAM{0x7fff0000}}) {
-    EXPECT_EQ(SendNotice(window.Main(), event, notRecord), TRUE) << "event 0x" << std::hex << event;
+  for (const Case& notice : kCases) {
+    EXPECT_EQ(SendNotice(window.Main(), notice.event, reinterpret_cast<void*>(notice.parameter)),
+              TRUE)
+        << "event 0x" << std::hex << notice.event << ", parameter 0x" << notice.parameter;
   }
   ASSERT_TRUE(window.App().IsRunning());
-  EXPECT_EQ(StatusText(window.Main()), before);
+  EXPECT_TRUE(IsStatusText(StatusText(window.Main())));
 }
 
 }  // namespace

@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+#include <memory>
 #include <string>
 
 #include "path_text.h"
 #include "scratch_folder.h"
 #include "settings/config_file.h"
+#include "settings/file_backend.h"
 #include "settings/settings_store.h"
+#include "settings/utf8.h"
 #include "store_state.h"
 
 namespace camtune {
@@ -82,21 +90,96 @@ TEST_F(ConfigWrite, SecondWriteReplacesTheFirst) {
   EXPECT_EQ(Snapshot(folder_.path()).size(), 1u);
 }
 
-TEST_F(ConfigWrite, TemporaryNameInUseIsSkippedAndKept) {
-  WriteBytes(folder_ / "KVXCFG~1.TMP", "someone's file");
+// Another writer's temporary file, held as the writer holds its own.
+std::unique_ptr<NewFile> HoldTemporaryFile(const fs::path& path) {
+  std::unique_ptr<NewFile> file;
+  EXPECT_FALSE(MakeSystemFileBackend()->CreateNew(path, file)) << Utf8(path);
+  return file;
+}
+
+TEST_F(ConfigWrite, TemporaryFileOfAWriteInProgressIsSkippedAndKept) {
+  const auto held = HoldTemporaryFile(folder_ / "KVXCFG~1.TMP");
+  WriteConfigText(Target(), u"20000101000000\n0\n4\n0\n0\n1\n0\n0\n");
+  EXPECT_EQ(testutil::FolderEntries(folder_.path()),
+            (std::vector<std::string>{"KVXCFG~1.TMP", "KVXconfig.bin"}));
+  EXPECT_EQ(ReadBytes(folder_ / "KVXconfig.bin"), "20000101000000\n0\n4\n0\n0\n1\n0\n0\n");
+}
+
+// Interrupted writes leave their temporary files, last written a while ago;
+// once all nine names were used, no later write could be made.
+TEST_F(ConfigWrite, LeftoverTemporaryFilesAreRemoved) {
+  for (char n = '1'; n <= '9'; ++n) {
+    const fs::path leftover = folder_ / (std::string("KVXCFG~") + n + ".TMP");
+    WriteBytes(leftover, "20000101000000\n0");
+    fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  }
+  WriteBytes(folder_ / "KVXCFG~A.TMP", "not a name the writer uses");
   WriteConfigText(Target(), u"20000101000000\n0\n4\n0\n0\n1\n0\n0\n");
   const testutil::FolderSnapshot expected = {
-      {"KVXCFG~1.TMP", "someone's file"},
+      {"KVXCFG~A.TMP", "not a name the writer uses"},
       {"KVXconfig.bin", "20000101000000\n0\n4\n0\n0\n1\n0\n0\n"},
   };
   EXPECT_EQ(Snapshot(folder_.path()), expected);
+}
+
+TEST_F(ConfigWrite, WhenWritesInProgressHoldEveryNameTheMessageNamesThem) {
+  WriteBytes(folder_ / "KVXconfig.bin", "old file\n");
+  std::vector<std::unique_ptr<NewFile>> held;
+  for (char n = '1'; n <= '9'; ++n) {
+    held.push_back(HoldTemporaryFile(folder_ / (std::string("KVXCFG~") + n + ".TMP")));
+  }
+  const std::vector<std::string> before = testutil::FolderEntries(folder_.path());
+  try {
+    WriteConfigText(Target(), u"20000101000000\n0\n4\n0\n0\n1\n0\n0\n");
+    ADD_FAILURE() << "the write succeeded";
+  } catch (const ConfigFileError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("KVXCFG~1.TMP, KVXCFG~2.TMP"), std::string::npos) << message;
+    EXPECT_NE(message.find("KVXCFG~9.TMP are in the way"), std::string::npos) << message;
+    EXPECT_NE(message.find("can be deleted"), std::string::npos) << message;
+  }
+  EXPECT_EQ(testutil::FolderEntries(folder_.path()), before);
+  EXPECT_EQ(ReadBytes(folder_ / "KVXconfig.bin"), "old file\n");
+}
+
+// Writers racing for one card (several programs, or one pressed repeatedly):
+// none deletes another's temporary file, a replace meeting another's waits,
+// and the card ends with one whole file and nothing else.
+TEST_F(ConfigWrite, ConcurrentWritersAllSucceed) {
+  constexpr int kWriters = 4;
+  constexpr int kWritesEach = 15;
+  const std::u16string texts[] = {u"20000101000000\n0\n4\n0\n0\n1\n0\n0\n",
+                                  u"20000101000000\n1\n1\n1\n1\n1\n1\n1\n"};
+  std::atomic<int> failures = 0;
+  std::string firstFailure;
+  std::mutex firstFailureLock;
+  std::vector<std::thread> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    writers.emplace_back([&, w] {
+      for (int i = 0; i < kWritesEach; ++i) {
+        try {
+          WriteConfigText(Target(), texts[w % 2]);
+        } catch (const ConfigFileError& error) {
+          if (failures++ == 0) {
+            const std::lock_guard<std::mutex> hold(firstFailureLock);
+            firstFailure = error.what();
+          }
+        }
+      }
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+  EXPECT_EQ(failures, 0) << firstFailure;
+  EXPECT_EQ(testutil::FolderEntries(folder_.path()), std::vector<std::string>{"KVXconfig.bin"});
+  const std::string bytes = ReadBytes(folder_ / "KVXconfig.bin").value_or("");
+  EXPECT_TRUE(bytes == ToUtf8(texts[0]) || bytes == ToUtf8(texts[1])) << bytes;
 }
 
 // How a case breaks the write: it prepares the folder and names the target.
 struct FailureCase {
   const char* name;
   std::function<fs::path(const ScratchFolder&)> prepare;
-  const char* cause;  // words the message must hold; nullptr where systems word it apart
+  const char* cause;  // words the message must hold
 };
 
 const FailureCase kFailureCases[] = {
@@ -117,16 +200,15 @@ const FailureCase kFailureCases[] = {
        fs::create_directory(folder / "KVXconfig.bin");
        return folder / "KVXconfig.bin";
      },
-     nullptr},
-    {"every temporary name taken",
+     "a folder of that name is in the way"},
+#ifndef _WIN32
+    {"folder that is a symbolic link loop",
      [](const ScratchFolder& folder) {
-       WriteBytes(folder / "KVXconfig.bin", "old file\n");
-       for (char n = '1'; n <= '9'; ++n) {
-         WriteBytes(folder / (std::string("KVXCFG~") + n + ".TMP"), "user file");
-       }
-       return folder / "KVXconfig.bin";
+       fs::create_directory_symlink("loop", folder / "loop");
+       return folder / "loop" / "KVXconfig.bin";
      },
-     "KVXCFG~9.TMP all exist"},
+     "symbolic links"},
+#endif
 };
 
 TEST(ConfigWriteFailure, FolderStaysAsItWasAndMessageNamesCauseAndPath) {
@@ -141,9 +223,7 @@ TEST(ConfigWriteFailure, FolderStaysAsItWasAndMessageNamesCauseAndPath) {
     } catch (const ConfigFileError& error) {
       const std::string message = error.what();
       EXPECT_NE(message.find(Utf8(target)), std::string::npos) << message;
-      if (c.cause) {
-        EXPECT_NE(message.find(c.cause), std::string::npos) << message;
-      }
+      EXPECT_NE(message.find(c.cause), std::string::npos) << message;
       EXPECT_EQ(message.find("system error"), std::string::npos) << message;
     }
     EXPECT_EQ(Snapshot(folder.path()), before);

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "path_text.h"
 #include "scratch_folder.h"
@@ -26,18 +29,20 @@ namespace fs = std::filesystem;
 constexpr char kOldBytes[] = "20000101000000\n1\n1\n1\n1\n1\n1\n1\n";
 constexpr std::u16string_view kNewText = u"20240305070809\n0\n4\n0\n0\n1\n0\n0\n";
 
-// An open handle with share mode 0, as another program holding the file.
-class ExclusiveOpen {
+// An open handle of another program: shareMode _SH_DENYRW shares nothing,
+// _SH_DENYWR shares reading, as editors and viewers do.
+class OpenElsewhere {
  public:
-  explicit ExclusiveOpen(const fs::path& file) {
-    _wsopen_s(&fd_, file.c_str(), _O_RDWR | _O_BINARY, _SH_DENYRW, _S_IREAD | _S_IWRITE);
+  OpenElsewhere(const fs::path& file, int shareMode) {
+    _wsopen_s(&fd_, file.c_str(), _O_RDONLY | _O_BINARY, shareMode, _S_IREAD | _S_IWRITE);
   }
-  ExclusiveOpen(const ExclusiveOpen&) = delete;
-  ExclusiveOpen& operator=(const ExclusiveOpen&) = delete;
-  ~ExclusiveOpen() {
-    if (fd_ >= 0) _close(fd_);
-  }
+  OpenElsewhere(const OpenElsewhere&) = delete;
+  OpenElsewhere& operator=(const OpenElsewhere&) = delete;
+  ~OpenElsewhere() { Close(); }
   bool is_open() const { return fd_ >= 0; }
+  void Close() {
+    if (fd_ >= 0) _close(std::exchange(fd_, -1));
+  }
 
  private:
   int fd_ = -1;
@@ -53,19 +58,40 @@ std::string MessageOfWrite(const std::u16string& path) {
 }
 
 TEST(WindowsFailures, FileOpenElsewhereKeepsItsBytes) {
+  for (const int shareMode : {_SH_DENYRW, _SH_DENYWR}) {
+    SCOPED_TRACE(shareMode == _SH_DENYRW ? "sharing nothing" : "sharing reading");
+    testutil::ScratchFolder folder;
+    const fs::path target = folder / "KVXconfig.bin";
+    testutil::WriteBytes(target, kOldBytes);
+    std::string message;
+    {
+      const OpenElsewhere other(target, shareMode);
+      ASSERT_TRUE(other.is_open());
+      message = MessageOfWrite(target.u16string());
+    }
+    EXPECT_NE(message.find(testutil::Utf8(target)), std::string::npos) << message;
+    EXPECT_NE(message.find("another program is using the file"), std::string::npos) << message;
+    EXPECT_EQ(testutil::Snapshot(folder.path()),
+              (testutil::FolderSnapshot{{"KVXconfig.bin", kOldBytes}}));
+  }
+}
+
+// An indexer or another writer holds the file for a moment: the write waits
+// for it rather than failing.
+TEST(WindowsFailures, FileHeldForAMomentIsReplacedOnceFree) {
   testutil::ScratchFolder folder;
   const fs::path target = folder / "KVXconfig.bin";
   testutil::WriteBytes(target, kOldBytes);
-  std::string message;
-  {
-    const ExclusiveOpen other(target);
-    ASSERT_TRUE(other.is_open());
-    message = MessageOfWrite(target.u16string());
-  }
-  EXPECT_NE(message.find(testutil::Utf8(target)), std::string::npos) << message;
-  EXPECT_NE(message.find("sharing violation"), std::string::npos) << message;
-  EXPECT_EQ(testutil::Snapshot(folder.path()),
-            (testutil::FolderSnapshot{{"KVXconfig.bin", kOldBytes}}));
+  OpenElsewhere other(target, _SH_DENYWR);
+  ASSERT_TRUE(other.is_open());
+  std::thread release([&other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.Close();
+  });
+  const std::string message = MessageOfWrite(target.u16string());
+  release.join();
+  EXPECT_EQ(message, "");
+  EXPECT_EQ(testutil::ReadBytes(target), "20240305070809\n0\n4\n0\n0\n1\n0\n0\n");
 }
 
 TEST(WindowsFailures, UnmappedDriveLetterIsNamed) {

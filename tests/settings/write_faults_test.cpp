@@ -47,22 +47,25 @@ class FaultyBackend : public FileBackend {
  public:
   explicit FaultyBackend(Step failAt) : real_(MakeSystemFileBackend()), failAt_(failAt) {}
 
-  std::u16string FullPath(const std::u16string& path) override { return real_->FullPath(path); }
-  char16_t FolderSeparator() const override { return real_->FolderSeparator(); }
+  IoResult FullPath(const fs::path& path, fs::path& full) override {
+    return real_->FullPath(path, full);
+  }
   IoResult ToAnsi(std::u16string_view text, std::string& bytes) override {
     return real_->ToAnsi(text, bytes);
   }
-  IoResult CreateNew(const std::u16string& path, std::unique_ptr<NewFile>& file) override {
+  IoResult CreateNew(const fs::path& path, std::unique_ptr<NewFile>& file) override {
     if (failAt_ == Step::Create) return kInjected;
     std::unique_ptr<NewFile> real;
     if (IoResult error = real_->CreateNew(path, real)) return error;
     file = std::make_unique<FaultyFile>(std::move(real), failAt_);
     return {};
   }
-  IoResult Replace(const std::u16string& from, const std::u16string& to) override {
+  IoResult Replace(const fs::path& from, const fs::path& to) override {
     return failAt_ == Step::Replace ? kInjected : real_->Replace(from, to);
   }
-  void Remove(const std::u16string& path) override { real_->Remove(path); }
+  void Remove(const fs::path& path) override { real_->Remove(path); }
+  void RemoveStale(const fs::path& path) override { real_->RemoveStale(path); }
+  bool Exists(const fs::path& path) override { return real_->Exists(path); }
 
  private:
   std::unique_ptr<FileBackend> real_;
@@ -93,7 +96,7 @@ TEST(WriteFaults, OldFileKeepsItsBytesAndNoTemporaryFileRemains) {
     testutil::WriteBytes(target, kOldBytes);
     FaultyBackend backend(c.failAt);
     try {
-      WriteFileAtomically(backend, target.u16string(), u"20240305070809\n0\n4\n0\n0\n1\n0\n0\n");
+      WriteFileAtomically(backend, target, u"20240305070809\n0\n4\n0\n0\n1\n0\n0\n");
       ADD_FAILURE() << "the write succeeded";
     } catch (const ConfigFileError& error) {
       const std::string message = error.what();

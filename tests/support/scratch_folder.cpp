@@ -33,6 +33,7 @@ fs::path CreateUniqueFolder(const fs::path& base) {
 
 // What a folder snapshot keeps of one entry.
 std::string SnapshotOf(const fs::directory_entry& entry) {
+  if (entry.is_symlink()) return "<link to " + Utf8(fs::read_symlink(entry.path())) + ">";
   if (entry.is_directory()) return "<folder>";
   std::optional<std::string> bytes = ReadBytes(entry.path());
   if (!bytes) throw std::runtime_error("cannot read " + Utf8(entry.path()));

@@ -42,7 +42,8 @@ void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 // The names in a folder (UTF-8), sorted.
 std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
 
-// Every entry of a folder by name: a file's bytes, or "<folder>" for a folder.
+// Every entry of a folder by name: a file's bytes, "<folder>" for a folder, or
+// "<link to TARGET>" for a symbolic link (not followed).
 // Equal snapshots mean nothing was added, removed or changed.
 using FolderSnapshot = std::map<std::string, std::string>;
 FolderSnapshot Snapshot(const std::filesystem::path& folder);

@@ -1,0 +1,75 @@
+// Page load to usable for the browser page, against a baseline page with the
+// same frames and options written out as plain HTML (no WebAssembly, no
+// script beyond marking itself ready). Run by hand after the web build:
+//   node bench/web_load.mjs [page folder] [loads per round]
+// Prints the medians of both in headless chromium (already up) and the ratio.
+// "Usable" is the moment the radios are drawn and the core answers: the page
+// records performance.now() then, counted from the start of navigation.
+import { writeFileSync, rmSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import {
+  playwrightOrSkip, startServer, launchBrowser, scratchDir,
+} from '../tests/web/browser.mjs';
+import { loadCore, framesOf } from '../tests/web/page_files.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const webDir = process.argv[2] ?? path.join(here, '..', 'build', 'web');
+const runs = Number(process.argv[3] ?? 5);  // in each of five rounds
+
+async function writeBaseline(dir) {
+  const core = await loadCore(webDir);
+  const text = (pointer) => core.UTF8ToString(pointer);
+  const fieldsets = framesOf(core, 0).map((controls, frame) => {
+    const labels = controls.map((control) => {
+      const option = [...Array(core._camtune_option_count()).keys()]
+          .find((o) => core._camtune_option_control(o) === control);
+      return `<label><input type="radio" name="f${frame}"> ${text(core._camtune_option_label(option, 0))}</label>`;
+    });
+    return `<fieldset><legend>${text(core._camtune_frame_label(frame, 0))}</legend>${labels.join('')}</fieldset>`;
+  });
+  writeFileSync(path.join(dir, 'index.html'),
+      `<!DOCTYPE html><html><head><meta charset="utf-8"><title>baseline</title></head><body>` +
+      `<form>${fieldsets.join('')}</form><script>window.camtuneReadyAt = performance.now();` +
+      `document.body.dataset.ready = 'yes';</script></body></html>`);
+}
+
+async function timeLoads(browser, url) {
+  const page = await browser.contexts()[0].newPage();
+  const readyAt = [];
+  for (let run = 0; run < runs; ++run) {
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready="yes"]', { timeout: 15000 });
+    readyAt.push(await page.evaluate(() => window.camtuneReadyAt));
+  }
+  await page.close();
+  return readyAt;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const playwright = playwrightOrSkip();
+const baselineDir = scratchDir('baseline');
+await writeBaseline(baselineDir);
+const pageServer = await startServer(webDir);
+const baselineServer = await startServer(baselineDir);
+const chromium = await launchBrowser(playwright);
+try {
+  // Alternate the two so that a busy machine weighs on both alike.
+  const page = [];
+  const baseline = [];
+  for (let round = 0; round < 5; ++round) {
+    baseline.push(...await timeLoads(chromium.browser, baselineServer.url));
+    page.push(...await timeLoads(chromium.browser, pageServer.url));
+  }
+  const [p, b] = [median(page), median(baseline)];
+  console.log(`load to usable, median of ${page.length} loads each (ms from navigation start)`);
+  console.log(`  page      ${p.toFixed(1)}  (min ${Math.min(...page).toFixed(1)}, max ${Math.max(...page).toFixed(1)})`);
+  console.log(`  baseline  ${b.toFixed(1)}  (min ${Math.min(...baseline).toFixed(1)}, max ${Math.max(...baseline).toFixed(1)})`);
+  console.log(`  ratio     ${(p / b).toFixed(2)}   target: page under 300 ms`);
+} finally {
+  await chromium.close();
+  await pageServer.close();
+  await baselineServer.close();
+  rmSync(baselineDir, { recursive: true, force: true });
+}

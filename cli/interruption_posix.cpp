@@ -1,0 +1,107 @@
+#include <signal.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+#include <utility>
+
+#include "cli/interruption.h"
+
+namespace camtune::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// What the handler removes. A handler may only touch plain data: the path is
+// copied here, and the flag says whether it names a file of ours.
+char pendingTemp[PATH_MAX];
+volatile sig_atomic_t tempPending = 0;
+
+// Removes the temporary file, then lets the signal end the program as it
+// would have (SA_RESETHAND restored the default action; the signal is
+// delivered again once the handler returns).
+void OnEndingSignal(int signal) {
+  if (tempPending) ::unlink(pendingTemp);
+  ::raise(signal);
+}
+
+// Holds the ending signals back for its lifetime, so that the handler never
+// sees the file half-created or already renamed into place.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : kEndingSignals) sigaddset(&held, signal);
+    sigprocmask(SIG_BLOCK, &held, &before_);
+  }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
+ private:
+  sigset_t before_;
+};
+
+// The system backend; each step that creates, places or removes the
+// temporary file updates what the handler removes.
+class InterruptibleBackend : public FileBackend {
+ public:
+  explicit InterruptibleBackend(std::unique_ptr<FileBackend> real) : real_(std::move(real)) {}
+
+  IoResult FullPath(const fs::path& path, fs::path& full) override {
+    return real_->FullPath(path, full);
+  }
+  IoResult ToAnsi(std::u16string_view text, std::string& bytes) override {
+    return real_->ToAnsi(text, bytes);
+  }
+  IoResult CreateNew(const fs::path& path, std::unique_ptr<NewFile>& file) override {
+    const SignalsHeld held;
+    IoResult error = real_->CreateNew(path, file);
+    const std::string& bytes = path.native();
+    if (!error && bytes.size() < sizeof pendingTemp) {
+      std::memcpy(pendingTemp, bytes.c_str(), bytes.size() + 1);
+      tempPending = 1;
+    }
+    return error;
+  }
+  IoResult Replace(const fs::path& from, const fs::path& to) override {
+    const SignalsHeld held;
+    IoResult error = real_->Replace(from, to);
+    if (!error) tempPending = 0;
+    return error;
+  }
+  void Remove(const fs::path& path) override {
+    const SignalsHeld held;
+    real_->Remove(path);
+    tempPending = 0;
+  }
+  void RemoveStale(const fs::path& path) override { real_->RemoveStale(path); }
+  bool Exists(const fs::path& path) override { return real_->Exists(path); }
+
+ private:
+  std::unique_ptr<FileBackend> real_;
+};
+
+}  // namespace
+
+void RemoveTemporaryFileOnInterruption() {
+  struct sigaction action {};
+  action.sa_handler = OnEndingSignal;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : kEndingSignals) {
+    struct sigaction previous {};
+    // A signal ignored by whoever started us (nohup) stays ignored.
+    if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+    sigaction(signal, &action, nullptr);
+  }
+}
+
+std::unique_ptr<FileBackend> InterruptibleFileBackend(std::unique_ptr<FileBackend> inner) {
+  return std::make_unique<InterruptibleBackend>(std::move(inner));
+}
+
+}  // namespace camtune::cli

@@ -1,0 +1,21 @@
+// Texts from the system (file names, arguments) as the program's messages show
+// them: UTF-8, with anything that is not text escaped rather than replaced, so
+// that two different names never look alike.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace camtune {
+
+// Valid UTF-8 as it is; every byte outside a valid sequence as \xNN.
+std::string ShownBytes(std::string_view bytes);
+
+// UTF-16 in UTF-8; an unpaired surrogate as \uDXXX.
+std::string ShownUtf16(std::u16string_view text);
+
+// A path as the platform holds it: bytes on POSIX, UTF-16 on Windows.
+std::string ShownPath(const std::filesystem::path& path);
+
+}  // namespace camtune

@@ -1,0 +1,119 @@
+// Ctrl-C, a closed terminal or a kill during a slow write: the program ends as
+// the signal asks, and the card holds the old file and no temporary file.
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "cli/interruption.h"
+#include "scratch_folder.h"
+#include "settings/atomic_write.h"
+
+namespace camtune::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kOldBytes[] = "20000101000000\n1\n1\n1\n1\n1\n1\n1\n";
+constexpr int kWaitMs = 10'000;
+
+// A card that takes its time to flush: the flush says it has begun on a pipe,
+// then waits far longer than the test.
+class SlowFlushFile : public NewFile {
+ public:
+  SlowFlushFile(std::unique_ptr<NewFile> real, int began) : real_(std::move(real)), began_(began) {}
+  IoResult Write(std::string_view bytes, std::size_t& written) override {
+    return real_->Write(bytes, written);
+  }
+  IoResult Flush() override {
+    const char byte = 1;
+    (void)!::write(began_, &byte, 1);
+    ::sleep(60);
+    return real_->Flush();
+  }
+  IoResult Close() override { return real_->Close(); }
+
+ private:
+  std::unique_ptr<NewFile> real_;
+  int began_;
+};
+
+class SlowFlushBackend : public FileBackend {
+ public:
+  explicit SlowFlushBackend(int began) : began_(began) {}
+  IoResult FullPath(const fs::path& path, fs::path& full) override {
+    return real_->FullPath(path, full);
+  }
+  IoResult ToAnsi(std::u16string_view text, std::string& bytes) override {
+    return real_->ToAnsi(text, bytes);
+  }
+  IoResult CreateNew(const fs::path& path, std::unique_ptr<NewFile>& file) override {
+    std::unique_ptr<NewFile> real;
+    if (IoResult error = real_->CreateNew(path, real)) return error;
+    file = std::make_unique<SlowFlushFile>(std::move(real), began_);
+    return {};
+  }
+  IoResult Replace(const fs::path& from, const fs::path& to) override {
+    return real_->Replace(from, to);
+  }
+  void Remove(const fs::path& path) override { real_->Remove(path); }
+  void RemoveStale(const fs::path& path) override { real_->RemoveStale(path); }
+  bool Exists(const fs::path& path) override { return real_->Exists(path); }
+
+ private:
+  std::unique_ptr<FileBackend> real_ = MakeSystemFileBackend();
+  int began_;
+};
+
+// The write, in a child process that the signal may end.
+[[noreturn]] void WriteInChild(const fs::path& target, int signal, int began) {
+  ::signal(signal, SIG_DFL);  // as from a terminal, whatever this test was started with
+  RemoveTemporaryFileOnInterruption();
+  try {
+    WriteFileAtomically(*InterruptibleFileBackend(std::make_unique<SlowFlushBackend>(began)),
+                        target, u"20240305070809\n0\n4\n0\n0\n1\n0\n0\n");
+  } catch (...) {
+  }
+  ::_exit(0);
+}
+
+bool WaitForByte(int fd) {
+  pollfd ready{fd, POLLIN, 0};
+  char byte = 0;
+  return ::poll(&ready, 1, kWaitMs) == 1 && ::read(fd, &byte, 1) == 1;
+}
+
+TEST(Interruption, EndingSignalRemovesTheTemporaryFileAndEndsTheProgram) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(::strsignal(signal));
+    const testutil::ScratchFolder folder;
+    const fs::path target = folder / "KVXconfig.bin";
+    testutil::WriteBytes(target, kOldBytes);
+    int began[2];
+    ASSERT_EQ(::pipe(began), 0);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) WriteInChild(target, signal, began[1]);
+    const bool flushing = WaitForByte(began[0]);
+    ::kill(child, flushing ? signal : SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(began[0]);
+    ::close(began[1]);
+
+    ASSERT_TRUE(flushing) << "the write never reached its flush";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+    EXPECT_EQ(testutil::Snapshot(folder.path()),
+              (testutil::FolderSnapshot{{"KVXconfig.bin", kOldBytes}}));
+  }
+}
+
+}  // namespace
+}  // namespace camtune::cli

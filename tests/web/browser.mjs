@@ -1,0 +1,154 @@
+// Debian's chromium for the web tests: started with a fresh profile and the
+// flags below, driven over the DevTools protocol by playwright-core, and the
+// page served from 127.0.0.1 by a server that lists what was asked of it.
+import { spawn } from 'node:child_process';
+import { createServer } from 'node:http';
+import { closeSync, existsSync, mkdtempSync, openSync, readFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+export const kSkipStatus = 77;  // ctest's SKIP_RETURN_CODE for these tests
+const kBrowser = process.env.CAMTUNE_CHROMIUM || '/usr/bin/chromium';
+const kStartLimitMs = 30000;
+
+function skip(reason) {
+  console.log(`SKIP: ${reason}`);
+  process.exit(kSkipStatus);
+}
+
+// playwright-core, or a skip that says what is missing.
+export function playwrightOrSkip() {
+  if (!existsSync(kBrowser)) skip(`no browser at ${kBrowser} (scripts/install-deps installs chromium)`);
+  try {
+    return createRequire(import.meta.url)('playwright-core');
+  } catch {
+    return skip('playwright-core is missing: scripts/install-deps runs npm ci in tests/web');
+  }
+}
+
+export function scratchDir(tag) {
+  return mkdtempSync(path.join(tmpdir(), `camtune-${tag}-`));
+}
+
+// Rejects with message once ms have passed without promise settling.
+export function within(ms, promise, message) {
+  let timer;
+  const limit = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`${message} (after ${ms} ms)`)), ms);
+  });
+  return Promise.race([promise, limit]).finally(() => clearTimeout(timer));
+}
+
+// Serves the files of dir; requests lists every path asked for.
+export async function startServer(dir) {
+  const requests = [];
+  const server = createServer((request, response) => {
+    requests.push(request.url);
+    const name = path.basename(new URL(request.url, 'http://x').pathname) || 'index.html';
+    const file = path.join(dir, name);
+    if (!existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(readFileSync(file));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/index.html`,
+    requests,
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();  // the browser keeps its connection alive
+    }),
+  };
+}
+
+// The DevTools address chromium writes into its profile once it listens.
+async function devToolsEndpoint(profile, exited) {
+  const file = path.join(profile, 'DevToolsActivePort');
+  let ended = false;
+  exited.then(() => { ended = true; });
+  for (const deadline = Date.now() + kStartLimitMs; Date.now() < deadline && !ended;) {
+    const [port, browserPath] = existsSync(file) ? readFileSync(file, 'utf8').split('\n') : [];
+    if (browserPath) return `ws://127.0.0.1:${port}${browserPath}`;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error(ended ? 'chromium ended before it was up' : 'chromium did not open its DevTools port');
+}
+
+// Starts chromium (headless unless options.display names an X display) and
+// connects to it. lang and timeZone set the browser's language and clock zone.
+export async function launchBrowser(playwright, { lang = 'en-US', timeZone = 'UTC', display } = {}) {
+  const profile = scratchDir('chromium');
+  const args = [
+    ...(display ? [] : ['--headless']),
+    '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    `--user-data-dir=${profile}`, '--remote-debugging-port=0',
+    `--lang=${lang}`, `--accept-lang=${lang}`, 'about:blank',
+  ];
+  const env = { ...process.env, TZ: timeZone };
+  if (display) env.DISPLAY = display;
+  // A process group of its own, so that its helpers (crash handler, renderers)
+  // end with it and none keeps running after the test.
+  // CAMTUNE_CHROMIUM_LOG names a file for the browser's own messages.
+  const log = process.env.CAMTUNE_CHROMIUM_LOG ? openSync(process.env.CAMTUNE_CHROMIUM_LOG, 'a') : 'ignore';
+  const child = spawn(kBrowser, args, { env, stdio: ['ignore', log, log], detached: true });
+  if (typeof log === 'number') closeSync(log);
+  const exited = new Promise((resolve) => child.once('exit', resolve));
+  const stop = async () => {
+    try {
+      process.kill(-child.pid, 'SIGTERM');
+    } catch {
+      return;  // the group is gone already
+    }
+    await within(10000, exited, 'chromium did not end').catch(() => process.kill(-child.pid, 'SIGKILL'));
+  };
+  try {
+    const browser = await playwright.chromium.connectOverCDP(await devToolsEndpoint(profile, exited));
+    return {
+      browser,
+      async close() {
+        await browser.close().catch(() => {});
+        await stop();
+        rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+      },
+    };
+  } catch (error) {
+    await stop();
+    rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+    throw error;
+  }
+}
+
+// Opens url in the browser's own context and waits until the page is usable.
+export async function openPage(browser, url) {
+  const page = browser.contexts()[0].pages()[0] ?? await browser.contexts()[0].newPage();
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="yes"]', { timeout: 15000 });
+  return page;
+}
+
+// Presses the download button (or runs press) and answers the bytes saved in
+// a fresh folder the test chose.
+export async function downloadedBytes(browser, press) {
+  const folder = scratchDir('download');
+  const cdp = await browser.newBrowserCDPSession();
+  try {
+    await cdp.send('Browser.setDownloadBehavior',
+                   { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+    const finished = new Promise((resolve, reject) => {
+      cdp.on('Browser.downloadProgress', (event) => {
+        if (event.state === 'completed') resolve();
+        if (event.state === 'canceled') reject(new Error('the download was cancelled'));
+      });
+    });
+    await press();
+    await within(15000, finished, 'the download did not finish');
+    return readFileSync(path.join(folder, 'KVXconfig.bin'), 'latin1');
+  } finally {
+    await cdp.detach().catch(() => {});
+    rmSync(folder, { recursive: true, force: true });
+  }
+}

@@ -1,0 +1,78 @@
+#include "web/core_exports.h"
+
+#include <cstddef>
+#include <string>
+
+#include "settings/config_file.h"
+#include "settings/option_table.h"
+#include "settings/settings_store.h"
+#include "settings/utf8.h"
+
+namespace {
+
+using namespace camtune;
+
+// Holds the last text handed out, so the caller can copy it before the next.
+const char* Handout(std::u16string_view text) {
+  static std::string handout;
+  handout = ToUtf8(text);
+  return handout.c_str();
+}
+
+bool InRange(int index, std::size_t size) {
+  return index >= 0 && static_cast<std::size_t>(index) < size;
+}
+
+int FrameIndex(Setting setting) {
+  for (std::size_t i = 0; i < kSettings.size(); ++i) {
+    if (kSettings[i].setting == setting) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+int camtune_frame_count() { return static_cast<int>(kSettings.size()); }
+
+const char* camtune_frame_label(int frame, int japanese) {
+  if (!InRange(frame, kSettings.size())) return Handout(u"");
+  const SettingInfo& info = kSettings[frame];
+  return Handout(japanese ? info.japaneseLabel : info.englishLabel);
+}
+
+int camtune_option_count() { return static_cast<int>(kOptions.size()); }
+
+int camtune_option_frame(int option) {
+  return InRange(option, kOptions.size()) ? FrameIndex(kOptions[option].setting) : -1;
+}
+
+int camtune_option_control(int option) {
+  return InRange(option, kOptions.size()) ? kOptions[option].controlId : 0;
+}
+
+int camtune_option_is_default(int option) {
+  return InRange(option, kOptions.size()) && kOptions[option].isDefault;
+}
+
+const char* camtune_option_label(int option, int japanese) {
+  if (!InRange(option, kOptions.size())) return Handout(u"");
+  const OptionRow& row = kOptions[option];
+  return Handout(japanese ? row.japaneseLabel : row.englishLabel);
+}
+
+void camtune_assign_defaults() { AssignDefaults(); }
+
+int camtune_choose(int control) {
+  const OptionRow* option = FindOption(control);
+  if (option == nullptr) return 0;
+  ChooseOption(*option);
+  return 1;
+}
+
+const char* camtune_file_name() { return Handout(kConfigFileName); }
+
+const char* camtune_config_text(int year, int month, int day, int hour, int minute,
+                                int second) {
+  AssembleConfigText({year, month, day, hour, minute, second});
+  return Handout(strConfigText);
+}
