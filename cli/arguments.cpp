@@ -75,6 +75,7 @@ class WriteParser {
       TakeWatchOption(request, arg, word);
     } else if (word.name == "--all") {
       if (word.attached) throw UsageError("--all takes no value");
+      if (request.allCards) throw UsageError("--all is given more than once");
       request.allCards = true;
     } else if (word.name == "--to") {
       if (request.toDir) throw UsageError("--to is given more than once");

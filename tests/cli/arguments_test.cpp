@@ -42,6 +42,7 @@ const ArgumentErrorCase kArgumentErrors[] = {
     {{"write", "--to", "card", "--stdout"}, {"--to and --stdout"}},
     {{"write", "--stdout=yes"}, {"--stdout takes no value"}},
     {{"write", "--all=yes"}, {"--all takes no value"}},
+    {{"write", "--all", "--all"}, {"--all is given more than once"}},
     {{"write", "--all", "--to", "card"}, {"--all", "--to"}},
     {{"write", "--stdout", "--all"}, {"--all", "--stdout"}},
     {{"write", "--count", "2"}, {"\"--count\"", "--to, --stdout, --all"}},
