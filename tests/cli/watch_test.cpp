@@ -163,6 +163,31 @@ TEST(WatchFailure, NamesTheCardAndTheCause) {
   EXPECT_NE(err.str().find("not found"), std::string::npos) << err.str();
 }
 
+#ifndef _WIN32
+// Mount points are bytes: an odd one is written to as it is and shown escaped,
+// in the line for a verified card and in the one for a failed card alike.
+TEST(WatchNames, MountPointsThatAreNotUtf8AreKeptAsBytes) {
+  const ScratchFolder root;
+  const std::filesystem::path latin1 = root / "lat\xE9";
+  const std::filesystem::path lookalike = root / "lat\xEF\xBF\xBD";
+  std::filesystem::create_directory(latin1);
+  std::filesystem::create_directory(lookalike);
+  const std::string gone = (root / "gone\xE9").native();
+  ScriptedCards events({}, {{{gone, "/dev/sdz1", "1"}, {latin1.native(), "/dev/sdb1", "2"}}});
+  std::ostringstream out, err;
+
+  const int status = WatchCards(WatchRequest({}), {out, err}, testing::WithCards({}), events);
+
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(out.str(), "Verified " + root.utf8() + "/lat\\xE9/KVXconfig.bin (card 1)\n");
+  EXPECT_NE(err.str().find("card " + root.utf8() + "/gone\\xE9 (/dev/sdz1) failed: "),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(ReadBytes(latin1 / "KVXconfig.bin"), kFixedFile);
+  EXPECT_TRUE(std::filesystem::is_empty(lookalike));
+}
+#endif
+
 // Each card's clock line is the moment of its own write, not of the start.
 TEST(WatchClock, EachCardGetsTheTimeOfItsWrite) {
   const ScratchFolder first, second;

@@ -57,5 +57,25 @@ TEST(WriteAll, NoCardIsStatusTwo) {
   EXPECT_NE(result.err.find("no removable volume"), std::string::npos) << result.err;
 }
 
+#ifndef _WIN32
+// A mount point's name is bytes: one that is not UTF-8 is written to, not to a
+// folder whose name holds U+FFFD where the odd byte was, and shown escaped.
+TEST(WriteAll, MountPointsThatAreNotUtf8AreKeptAsBytes) {
+  const ScratchFolder root;
+  const std::filesystem::path latin1 = root / "lat\xE9";
+  const std::filesystem::path lookalike = root / "lat\xEF\xBF\xBD";
+  std::filesystem::create_directory(latin1);
+  std::filesystem::create_directory(lookalike);
+
+  const auto result =
+      RunCli({"write", "--all", "--set-clock", "NO"}, WithCards({{latin1.native(), "/dev/sdb1"}}));
+
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "Wrote " + root.utf8() + "/lat\\xE9/KVXconfig.bin\n");
+  EXPECT_EQ(ReadBytes(latin1 / "KVXconfig.bin"), kFixedFile);
+  EXPECT_TRUE(std::filesystem::is_empty(lookalike));
+}
+#endif
+
 }  // namespace
 }  // namespace camtune::cli
