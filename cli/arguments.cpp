@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
 
 #include "cli/vocabulary.h"
@@ -27,23 +28,38 @@ bool IsOption(const NativeArg& arg) {
   return ArgText(arg).starts_with("--");
 }
 
-std::string WriteOptionNames() {
+std::string OptionNames(Command command) {
   std::string names;
   for (const CliSetting& cli : kCliSettings) names += std::string(cli.option) + ", ";
-  return names + "--to, --stdout";
+  return names + (command == Command::Watch ? "--count" : "--to, --stdout, --all");
 }
 
-// Walks the words after "write", taking each option's value from the same word
-// or the next one, unless the next one is an option itself.
+// "--count 3": a whole number of cards, at least one.
+unsigned CountFrom(const NativeArg& typed) {
+  const std::string text = ArgText(typed);
+  unsigned count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc{} || end != text.data() + text.size() || count == 0) {
+    throw UsageError("--count needs a whole number of cards, 1 or more; got " + Echoed(typed));
+  }
+  return count;
+}
+
+// Walks the words after "write" or "watch", taking each option's value from
+// the same word or the next one, unless the next one is an option itself.
 class WriteParser {
  public:
-  explicit WriteParser(std::span<const NativeArg> args) : args_(args) {}
+  WriteParser(Command command, std::span<const NativeArg> args)
+      : command_(command), args_(args) {}
 
   Request Parse() {
-    Request request{.command = Command::Write};
+    Request request{.command = command_};
     while (next_ < args_.size()) Take(request);
     if (request.toDir && request.toStdout) {
       throw UsageError("--to and --stdout cannot be used together: choose one");
+    }
+    if (request.allCards && (request.toDir || request.toStdout)) {
+      throw UsageError("--all writes to every card: it cannot be used with --to or --stdout");
     }
     return request;
   }
@@ -55,6 +71,12 @@ class WriteParser {
     if (const CliSetting* cli = FindCliSetting(word.name)) {
       request.choices.push_back(&Choice(*cli, ValueFor(word, AllowedValues(cli->setting))));
       RefuseRepeat(request, cli->setting, word.name);
+    } else if (command_ == Command::Watch) {
+      TakeWatchOption(request, arg, word);
+    } else if (word.name == "--all") {
+      if (word.attached) throw UsageError("--all takes no value");
+      if (request.allCards) throw UsageError("--all is given more than once");
+      request.allCards = true;
     } else if (word.name == "--to") {
       if (request.toDir) throw UsageError("--to is given more than once");
       request.toDir = ValueFor(word, "a folder, a mount point or a drive such as E:");
@@ -63,13 +85,25 @@ class WriteParser {
       if (word.attached) throw UsageError("--stdout takes no value");
       if (request.toStdout) throw UsageError("--stdout is given more than once");
       request.toStdout = true;
-    } else if (word.name.starts_with("-")) {
-      throw UsageError("unknown option " + Echoed(arg) + " for write; allowed: " +
-                       WriteOptionNames());
     } else {
-      throw UsageError("unexpected argument " + Echoed(arg) +
-                       " for write; settings are given as options such as --video 4K");
+      RefuseUnknown(arg, word);
     }
+  }
+
+  void TakeWatchOption(Request& request, const NativeArg& arg, const Word& word) {
+    if (word.name != "--count") RefuseUnknown(arg, word);
+    if (request.count) throw UsageError("--count is given more than once");
+    request.count = CountFrom(ValueFor(word, "a whole number of cards"));
+  }
+
+  [[noreturn]] void RefuseUnknown(const NativeArg& arg, const Word& word) const {
+    const std::string command = command_ == Command::Watch ? "watch" : "write";
+    if (word.name.starts_with("-")) {
+      throw UsageError("unknown option " + Echoed(arg) + " for " + command +
+                       "; allowed: " + OptionNames(command_));
+    }
+    throw UsageError("unexpected argument " + Echoed(arg) + " for " + command +
+                     "; settings are given as options such as --video 4K");
   }
 
   NativeArg ValueFor(const Word& word, const std::string& allowed) {
@@ -96,6 +130,7 @@ class WriteParser {
     }
   }
 
+  Command command_;
   std::span<const NativeArg> args_;
   size_t next_ = 0;
 };
@@ -120,14 +155,15 @@ Request Alone(Command command, std::string_view name, std::span<const NativeArg>
 }  // namespace
 
 Request ParseArguments(std::span<const NativeArg> args) {
-  if (args.empty()) throw UsageError("no command given; use write, show, --help or --version");
+  if (args.empty()) throw UsageError("no command given; use write, watch, show, --help or --version");
   const std::string command = ArgText(args[0]);
   if (command == "--help" || command == "-h") return Alone(Command::Help, command, args);
   if (command == "--version") return Alone(Command::Version, command, args);
-  if (command == "write") return WriteParser(args.subspan(1)).Parse();
+  if (command == "write") return WriteParser(Command::Write, args.subspan(1)).Parse();
+  if (command == "watch") return WriteParser(Command::Watch, args.subspan(1)).Parse();
   if (command == "show") return ParseShow(args.subspan(1));
   throw UsageError("unknown command " + Echoed(args[0]) +
-                   "; use write, show, --help or --version");
+                   "; use write, watch, show, --help or --version");
 }
 
 }  // namespace camtune::cli

@@ -13,7 +13,7 @@
 
 namespace camtune::cli {
 
-enum class Command { Help, Version, Write, Show };
+enum class Command { Help, Version, Write, Show, Watch };
 
 struct Request {
   Command command = Command::Help;
@@ -21,6 +21,8 @@ struct Request {
   std::optional<std::filesystem::path> toDir{};  // write: as typed
   bool toStdout = false;                         // write
   std::filesystem::path file{};                  // show: as typed
+  bool allCards = false;                         // write --all
+  std::optional<unsigned> count{};               // watch: end after this many cards
 };
 
 // A mistake on the command line: what() names the offender and what is allowed.

@@ -73,16 +73,37 @@ std::vector<MountEntry> ParseMountTable(std::string_view text) {
   return entries;
 }
 
-std::vector<Volume> RemovableMounts(const fs::path& root) {
+std::vector<MountEntry> ParseMountInfo(std::string_view text) {
+  std::vector<MountEntry> entries;
+  std::istringstream lines{std::string(text)};
+  for (std::string line; std::getline(lines, line);) {
+    // ID PARENT MAJ:MIN ROOT MOUNTPOINT OPTIONS [OPTIONAL...] - TYPE SOURCE SUPEROPTIONS
+    std::istringstream fields(line);
+    std::string id, parent, numbers, root, mountPoint, options, word, type, source;
+    if (!(fields >> id >> parent >> numbers >> root >> mountPoint >> options)) continue;
+    while (fields >> word && word != "-") {
+    }
+    if (word == "-" && fields >> type >> source) {
+      entries.push_back({Unescaped(source), Unescaped(mountPoint), id});
+    }
+  }
+  return entries;
+}
+
+std::vector<Volume> RemovableAmong(const std::vector<MountEntry>& entries, const fs::path& root) {
   const fs::path blocks = root / "sys/class/block";
   std::vector<Volume> found;
-  for (const MountEntry& entry : ParseMountTable(ReadText(root / "proc/self/mounts"))) {
+  for (const MountEntry& entry : entries) {
     const std::string name = DeviceName(entry.source);
     if (!name.empty() && IsRemovable(blocks, name)) {
-      found.push_back({entry.mountPoint, entry.source});
+      found.push_back({entry.mountPoint, entry.source, entry.mountId});
     }
   }
   return found;
+}
+
+std::vector<Volume> RemovableMounts(const fs::path& root) {
+  return RemovableAmong(ParseMountTable(ReadText(root / "proc/self/mounts")), root);
 }
 
 }  // namespace camtune::cli

@@ -3,12 +3,13 @@
 #include "cli/arguments.h"
 #include "cli/help.h"
 #include "cli/show_command.h"
+#include "cli/watch_command.h"
 #include "cli/write_command.h"
 
 namespace camtune::cli {
 
 Surroundings SystemSurroundings() {
-  return {CurrentLocalTime, FindCards};
+  return {CurrentLocalTime, FindCards, WatchSystemCards};
 }
 
 namespace {
@@ -18,7 +19,10 @@ int RunCommand(const Request& request, const Console& console, const Surrounding
     case Command::Help: console.out << HelpText(); return kSuccess;
     case Command::Version: console.out << "camtune-cli " << Version() << "\n"; return kSuccess;
     case Command::Show: return ShowConfigFile(request.file, console);
-    case Command::Write: return WriteConfigFile(request, console, surroundings);
+    case Command::Write:
+      if (request.allCards) return WriteAllCards(request, console, surroundings);
+      return WriteConfigFile(request, console, surroundings);
+    case Command::Watch: return WatchForCards(request, console, surroundings);
   }
   return kUsage;  // unreachable: every command is handled above
 }

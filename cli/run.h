@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/card_events.h"
 #include "cli/paths.h"
 #include "cli/volumes.h"
 #include "settings/config_file.h"
@@ -15,8 +16,8 @@ namespace camtune::cli {
 
 enum ExitStatus : int {
   kSuccess = 0,
-  kFailure = 1,  // the file could not be written or read, or is malformed
-  kUsage = 2,    // the command line is wrong, or no single card to write to
+  kFailure = 1,  // the file could not be written or read, or is malformed; a card failed
+  kUsage = 2,    // the command line is wrong, or no single card to write to (none for --all)
 };
 
 struct Console {
@@ -28,6 +29,7 @@ struct Console {
 struct Surroundings {
   std::function<LocalTime()> now;
   std::function<std::vector<Volume>()> findCards;
+  std::function<std::unique_ptr<CardEvents>(std::string& error)> watchCards{};
 };
 
 Surroundings SystemSurroundings();

@@ -8,11 +8,13 @@ namespace camtune::cli {
 
 struct Volume {
   std::string location;  // a mount point's bytes as the mount table has them, or a drive such as "E:"
-  std::string device;  // what to tell the user it is, such as "/dev/sdb1"; may be empty
+  std::string device;    // what to tell the user it is, such as "/dev/sdb1"; may be empty
+  std::string mounting{};  // tells this mounting from any other, even of the same card
 };
 
-// The removable volumes of this system. Built per platform: volumes_posix.cpp,
-// volumes_win32.cpp.
+// The cards of this system now: the removable volumes that can take a file.
+// Built per platform (volumes_posix.cpp, volumes_win32.cpp), and the one rule
+// that write, write --all and watch all follow.
 std::vector<Volume> FindCards();
 
 }  // namespace camtune::cli

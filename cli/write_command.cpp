@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cli/card_write.h"
 #include "cli/interruption.h"
 #include "cli/paths.h"
 #include "settings/atomic_write.h"
@@ -11,13 +12,6 @@
 
 namespace camtune::cli {
 namespace {
-
-// "/media/user/CARD (/dev/sdb1)", or the bare location where the system names
-// no device.
-std::string Described(const Volume& volume) {
-  const std::string device = ShownBytes(volume.device);
-  return ShownBytes(volume.location) + (device.empty() ? "" : " (" + device + ")");
-}
 
 // None or several: nothing is written, and the user picks with --to.
 void ReportNoSingleCard(const std::vector<Volume>& cards, const Console& console) {
@@ -45,13 +39,12 @@ std::optional<std::filesystem::path> TargetFolder(const Request& request, const 
   return std::filesystem::path(cards[0].location);
 }
 
-// The store is what the window writes from; unset settings take the page's defaults.
+}  // namespace
+
 void ChooseSettings(const Request& request) {
   AssignDefaults();
   for (const OptionRow* option : request.choices) ChooseOption(*option);
 }
-
-}  // namespace
 
 int WriteConfigFile(const Request& request, const Console& console,
                     const Surroundings& surroundings) {

@@ -30,11 +30,12 @@ Outcome RunCli(const std::vector<std::string>& args, const Surroundings& surroun
   return RunNative(NativeArgs(args), surroundings);
 }
 
-Outcome RunWithFailingOutput(const std::vector<std::string>& args) {
+Outcome RunWithFailingOutput(const std::vector<std::string>& args,
+                             const Surroundings& surroundings) {
   FullDevice device;
   std::ostream out(&device);
   std::ostringstream err;
-  const int status = Run(NativeArgs(args), {out, err}, WithCards({}));
+  const int status = Run(NativeArgs(args), {out, err}, surroundings);
   return {status, "", err.str()};
 }
 

@@ -30,7 +30,8 @@ Outcome RunNative(const std::vector<NativeArg>& args,
 
 // Runs with a standard output that takes nothing, as a full disk or a closed
 // descriptor would; out holds nothing.
-Outcome RunWithFailingOutput(const std::vector<std::string>& args);
+Outcome RunWithFailingOutput(const std::vector<std::string>& args,
+                             const Surroundings& surroundings = WithCards({}));
 
 std::vector<NativeArg> NativeArgs(const std::vector<std::string>& utf8);
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+#include "cli/card_events.h"
 #include "cli/interruption.h"
 #include "scratch_folder.h"
 #include "settings/atomic_write.h"
@@ -112,6 +113,49 @@ TEST(Interruption, EndingSignalRemovesTheTemporaryFileAndEndsTheProgram) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
     EXPECT_EQ(testutil::Snapshot(folder.path()),
               (testutil::FolderSnapshot{{"KVXconfig.bin", kOldBytes}}));
+  }
+}
+
+// While watch follows the volumes it takes the ending signals itself, between
+// cards: the writer's handlers, installed for the whole program, must not end
+// it then; once the watch is over they are in force again.
+[[noreturn]] void WatchInChild(int signal, int stopped) {
+  ::signal(signal, SIG_DFL);
+  RemoveTemporaryFileOnInterruption();
+  std::string error;
+  std::unique_ptr<CardEvents> events = WatchSystemCards(error);
+  if (!events) ::_exit(2);
+  ::kill(::getpid(), signal);
+  const char byte = events->WaitForChange() ? 'c' : 's';
+  events.reset();
+  (void)!::write(stopped, &byte, 1);
+  ::kill(::getpid(), signal);
+  ::_exit(0);
+}
+
+TEST(Interruption, WatchTakesTheSignalsAndHandsThemBackWhenItEnds) {
+  std::string error;
+  if (!WatchSystemCards(error)) GTEST_SKIP() << "no volume watch on this system: " << error;
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(::strsignal(signal));
+    int stopped[2];
+    ASSERT_EQ(::pipe(stopped), 0);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) WatchInChild(signal, stopped[1]);
+    ::close(stopped[1]);
+    pollfd ready{stopped[0], POLLIN, 0};
+    char byte = 0;
+    const bool answered = ::poll(&ready, 1, kWaitMs) == 1 && ::read(stopped[0], &byte, 1) == 1;
+    if (!answered) ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(stopped[0]);
+
+    ASSERT_TRUE(answered) << "the watch ended without a word, status " << status;
+    EXPECT_EQ(byte, 's') << "the signal did not reach the watch as a stop";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
   }
 }
 

@@ -92,5 +92,40 @@ TEST_P(DiscoveryTest, FindsTheMountedRemovableVolumes) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, DiscoveryTest, ::testing::ValuesIn(kDiscoveryCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// watch reads mountinfo, whose numbering tells one mounting of a card from the next.
+TEST(MountInfo, GivesSourceMountPointAndMountingOfEachLine) {
+  constexpr std::string_view kMountInfo =
+      "22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
+      "25 22 0:5 / /proc rw,nosuid - proc proc rw\n"
+      "301 22 8:17 / /media/user/NO\\040NAME rw,nosuid shared:9 master:3 - vfat /dev/sdb1 rw\n"
+      "302 22 7:3 / /mnt/card rw - ext4 /dev/loop3 rw\n"
+      "broken line\n";
+
+  std::vector<std::string> found;
+  for (const MountEntry& entry : ParseMountInfo(kMountInfo)) {
+    found.insert(found.end(), {entry.mountId, entry.source, entry.mountPoint});
+  }
+
+  EXPECT_EQ(found, (std::vector<std::string>{"22", "/dev/sda2", "/", "25", "proc", "/proc", "301",
+                                             "/dev/sdb1", "/media/user/NO NAME", "302",
+                                             "/dev/loop3", "/mnt/card"}));
+}
+
+// The same rule as write's: only entries on removable disks, with their mounting kept.
+TEST(MountInfo, RemovableAmongKeepsTheMounting) {
+  const testutil::ScratchFolder root;
+  testutil::WriteBytes(root.path() / "sys/class/block/sda/removable", "0\n");
+  testutil::WriteBytes(root.path() / "sys/class/block/loop3/removable", "1\n");
+  const std::vector<MountEntry> entries = {
+      {"/dev/sda2", "/", "22"}, {"/dev/loop3", "/mnt/card", "302"}, {"tmpfs", "/run", "23"}};
+
+  const std::vector<Volume> cards = RemovableAmong(entries, root.path());
+
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0].location, "/mnt/card");
+  EXPECT_EQ(cards[0].device, "/dev/loop3");
+  EXPECT_EQ(cards[0].mounting, "302");
+}
+
 }  // namespace
 }  // namespace camtune::cli

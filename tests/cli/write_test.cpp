@@ -126,11 +126,12 @@ TEST(OutputFailure, EveryCommandFailsWhenItsOutputCannotBeWritten) {
   const std::string file = Utf8(folder / "KVXconfig.bin");
   const std::vector<std::string> commands[] = {
       {"write", "--stdout"}, {"show", file}, {"--help"}, {"--version"},
-      {"write", "--to", folder.utf8()},
+      {"write", "--to", folder.utf8()}, {"write", "--all"},
   };
   for (const auto& args : commands) {
     SCOPED_TRACE(testing::Joined(args));
-    const auto result = testing::RunWithFailingOutput(args);
+    const auto result =
+        testing::RunWithFailingOutput(args, testing::WithCards({{folder.utf8(), "/dev/sdb1"}}));
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("standard output"), std::string::npos) << result.err;
   }
