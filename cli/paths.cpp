@@ -14,18 +14,6 @@ bool StartsCharacter(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
-// Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about
-// "literal" + std::string temporaries.
-std::string Quoted(std::string_view text, bool cut) {
-  std::string quoted;
-  quoted.reserve(text.size() + 5);
-  quoted += '"';
-  quoted += text;
-  if (cut) quoted += "...";
-  quoted += '"';
-  return quoted;
-}
-
 }  // namespace
 
 std::string ArgText(const NativeArg& arg) {
@@ -49,9 +37,9 @@ std::string Echoed(const NativeArg& arg) {
   std::size_t characters = 0;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     if (!StartsCharacter(shown[i])) continue;
-    if (characters++ == kEchoedCharacters) return Quoted(std::string_view(shown).substr(0, i), true);
+    if (characters++ == kEchoedCharacters) return "\"" + shown.substr(0, i) + "...\"";
   }
-  return Quoted(shown, false);
+  return "\"" + shown + "\"";
 }
 
 std::filesystem::path ConfigPathIn(const std::filesystem::path& dir) {
