@@ -8,9 +8,9 @@
 namespace camtune::restest {
 
 ResourceModule::ResourceModule(const std::wstring& path)
-    // As an image resource the file is laid out as the loader would lay it out,
-    // which the resource functions need, yet for any processor: a 64-bit test
-    // can read a 32-bit program.
+    // Mapped as an image resource, nothing in it is run or relocated, so the
+    // file may be built for another processor: a 64-bit test reads a 32-bit
+    // program as well as its own build's.
     : module_(LoadLibraryExW(path.c_str(), nullptr,
                              LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {
   if (module_ == nullptr) {
