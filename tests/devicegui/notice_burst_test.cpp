@@ -94,11 +94,15 @@ TEST(NoticeBurst, ParametersOfEventsWithoutRecordsAreNeverFollowed) {
     WPARAM event;
     LPARAM parameter;
   };
+  // An address near the top of the process's space, where nothing is allocated,
+  // in the 32-bit build as in the 64-bit one.
+  constexpr auto kHighAddress =
+      static_cast<LPARAM>(sizeof(LPARAM) == 8 ? 0x7FFFFFFF0000 : 0xFFFF0000);
   constexpr Case kCases[] = {
       {0x10000, 0x1234},
       {0x7FFF0000, 0x1234},
       {0x10004, 0x10},
-      {0xFFFF0007, 0x7FFFFFFF0000},
+      {0xFFFF0007, kHighAddress},
   };
   const gui::CamtuneRun window;
   for (const Case& notice : kCases) {

@@ -12,7 +12,7 @@
 set(CAMTUNE_HOTPLUG_STATE ${CMAKE_BINARY_DIR}/hotplug)
 set(CAMTUNE_HOTPLUG_SCRIPTS ${CMAKE_CURRENT_LIST_DIR})
 
-if(CMAKE_CROSSCOMPILING)
+if(CMAKE_CROSSCOMPILING AND CAMTUNE_TEST_PREFIX STREQUAL win_)
   add_test(NAME win_hotplug_session_start
            COMMAND ${CAMTUNE_HOTPLUG_SCRIPTS}/hotplug-session start ${CMAKE_BINARY_DIR})
   add_test(NAME win_hotplug_session_stop

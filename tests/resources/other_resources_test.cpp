@@ -164,17 +164,14 @@ class Manifest : public testing::Test {
   std::string xml_;
 };
 
-// The test program is built by the same compiler as camtune.exe, so its own
-// pointer size says which processor the manifest must name.
-constexpr const char* kProcessorArchitecture =
-    sizeof(void*) == 8 ? R"(processorArchitecture="amd64")" : R"(processorArchitecture="x86")";
-
 TEST_F(Manifest, DependsOnCommonControls6ForTheBuildsProcessor) {
   const auto identity =
       StartTag(Content(Content(xml_, "dependency"), "dependentAssembly"), "assemblyIdentity");
+  const std::string processor =
+      std::string(R"(processorArchitecture=")") + CamtuneProcessor().manifestName + '"';
   for (const char* attribute :
        {R"(type="win32")", R"(name="Microsoft.Windows.Common-Controls")", R"(version="6.0.0.0")",
-        kProcessorArchitecture, R"(publicKeyToken="6595b64144ccf1df")"}) {
+        processor.c_str(), R"(publicKeyToken="6595b64144ccf1df")"}) {
     EXPECT_NE(identity.find(attribute), std::string::npos) << attribute << " in " << identity;
   }
 }

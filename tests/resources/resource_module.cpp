@@ -1,12 +1,18 @@
 #include "resource_module.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 namespace camtune::restest {
 
 ResourceModule::ResourceModule(const std::wstring& path)
-    : module_(LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {
+    // Mapped as an image resource, nothing in it is run or relocated, so the
+    // file may be built for another processor: a 64-bit test reads a 32-bit
+    // program as well as its own build's.
+    : module_(LoadLibraryExW(path.c_str(), nullptr,
+                             LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {
   if (module_ == nullptr) {
     throw std::runtime_error("cannot open the program for its resources, error " +
                              std::to_string(GetLastError()));
@@ -55,8 +61,31 @@ std::set<LANGID> ResourceModule::Languages(LPCWSTR type, WORD id) const {
   return languages;
 }
 
+namespace {
+
+constexpr Processor kProcessors[] = {
+    {"x86", IMAGE_FILE_MACHINE_I386, IMAGE_NT_OPTIONAL_HDR32_MAGIC},
+    {"amd64", IMAGE_FILE_MACHINE_AMD64, IMAGE_NT_OPTIONAL_HDR64_MAGIC},
+};
+
+const char* Setting(const char* name, const char* otherwise) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0' ? value : otherwise;
+}
+
+}  // namespace
+
+const Processor& CamtuneProcessor() {
+  const std::string_view name =
+      Setting("CAMTUNE_TEST_EXE_PROCESSOR", sizeof(void*) == 8 ? "amd64" : "x86");
+  for (const Processor& processor : kProcessors) {
+    if (name == processor.manifestName) return processor;
+  }
+  throw std::runtime_error("unknown CAMTUNE_TEST_EXE_PROCESSOR " + std::string(name));
+}
+
 std::wstring CamtuneExePath() {
-  const char* built = CAMTUNE_EXE_PATH;
+  const char* built = Setting("CAMTUNE_TEST_EXE", CAMTUNE_EXE_PATH);
   // Wine's kernel32 translates a host path to the drive path that reaches it;
   // on Windows the build path is already a Windows path.
   using ToDos = LPWSTR(CDECL*)(LPCSTR);

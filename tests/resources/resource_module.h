@@ -31,9 +31,21 @@ class ResourceModule {
   HMODULE module_;
 };
 
-// The program the build made, as a Windows path. The build passes its own path;
-// under Wine that is a host path, which is translated here.
+// A processor as a program's file header and its manifest name it.
+struct Processor {
+  const char* manifestName;  // processorArchitecture in the manifest
+  WORD machine;              // IMAGE_FILE_HEADER.Machine
+  WORD optionalHeaderMagic;  // PE32 or PE32+
+};
+
+// The program under test, as a Windows path, and the processor it must be built
+// for. By default that is the camtune.exe of this build, for the processor this
+// test program is built for (the same compiler made both). CAMTUNE_TEST_EXE (a
+// path as the build gives it) and CAMTUNE_TEST_EXE_PROCESSOR (a manifest name)
+// point the tests at another build's program, such as a 32-bit one: opened as
+// data, it is read the same way whatever processor it is for.
 std::wstring CamtuneExePath();
+const Processor& CamtuneProcessor();
 
 // The program, opened once for all tests of this run.
 const ResourceModule& Camtune();
