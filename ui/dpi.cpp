@@ -2,13 +2,19 @@
 
 namespace ui {
 
-// The screen DC's LOGPIXELSY is the system setting, which is also every
-// window's for a program that is aware of the system dpi only.
+// The system dpi, which is every window's for a program that is aware of the
+// system dpi only. Asked of USER32 (Windows 10 1607 and later, and Wine) so
+// that camtune.exe needs no GDI32; where the call is missing (older Windows)
+// the page keeps its 96-dpi insets, as it always had there.
 int SystemDpi() {
-  const HDC screen = GetDC(nullptr);
-  if (screen == nullptr) return kDefaultDpi;
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  using GetDpiForSystemFn = UINT(WINAPI*)();
+  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  if (user32 == nullptr) return kDefaultDpi;
+  // Through void(*)(), the generic function type, as GCC asks for such casts.
+  const auto getDpi = reinterpret_cast<GetDpiForSystemFn>(
+      reinterpret_cast<void (*)()>(GetProcAddress(user32, "GetDpiForSystem")));
+  if (getDpi == nullptr) return kDefaultDpi;
+  const int dpi = static_cast<int>(getDpi());
   return dpi > 0 ? dpi : kDefaultDpi;
 }
 
