@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "settings/native_path.h"
 #include "settings/shown_text.h"
 #include "settings/utf8.h"
 
 namespace camtune {
 namespace {
 
-namespace fs = std::filesystem;
 
 // Names for the temporary file: capitals in 8.3 form fit a single FAT
 // directory entry (cards are FAT), and the "~digit" shape is the file system's
@@ -21,7 +21,7 @@ std::u16string TempName(int n) {
   return u"KVXCFG~" + std::u16string(1, static_cast<char16_t>(u'0' + n)) + u".TMP";
 }
 
-[[noreturn]] void Fail(const fs::path& target, const IoError& error) {
+[[noreturn]] void Fail(const SystemPath& target, const IoError& error) {
   throw ConfigFileError("The config file \"" + ShownPath(target) +
                         "\" could not be written: " + error.cause + ".");
 }
@@ -29,14 +29,14 @@ std::u16string TempName(int n) {
 // An interrupted write (a killed process, a pulled card) leaves its temporary
 // file behind. Without clearing them, the names would run out after a few such
 // writes and every later write would fail.
-void RemoveStaleTempFiles(FileBackend& fs, const fs::path& folder) {
-  for (int n = 1; n <= kTempNameCount; ++n) fs.RemoveStale(folder / TempName(n));
+void RemoveStaleTempFiles(FileBackend& fs, const SystemPath& folder) {
+  for (int n = 1; n <= kTempNameCount; ++n) fs.RemoveStale(JoinPath(folder, NativePath(TempName(n))));
 }
 
-IoError NoTempNameFree(FileBackend& fs, const fs::path& folder) {
+IoError NoTempNameFree(FileBackend& fs, const SystemPath& folder) {
   std::string inTheWay;
   for (int n = 1; n <= kTempNameCount; ++n) {
-    if (!fs.Exists(folder / TempName(n))) continue;
+    if (!fs.Exists(JoinPath(folder, NativePath(TempName(n))))) continue;
     inTheWay += (inTheWay.empty() ? "" : ", ") + ToUtf8(TempName(n));
   }
   return IoError{0, "no temporary file can be made beside it: " + inTheWay +
@@ -45,11 +45,11 @@ IoError NoTempNameFree(FileBackend& fs, const fs::path& folder) {
                         "be deleted"};
 }
 
-IoResult CreateTempFile(FileBackend& fs, const fs::path& folder, fs::path& path,
+IoResult CreateTempFile(FileBackend& fs, const SystemPath& folder, SystemPath& path,
                         std::unique_ptr<NewFile>& file) {
   RemoveStaleTempFiles(fs, folder);
   for (int n = 1; n <= kTempNameCount; ++n) {
-    path = folder / TempName(n);
+    path = JoinPath(folder, NativePath(TempName(n)));
     IoResult error = fs.CreateNew(path, file);
     if (!error || !error->nameTaken) return error;
   }
@@ -70,7 +70,7 @@ IoResult WriteAll(NewFile& file, std::string_view bytes) {
 // through a failure it closes the file and removes it.
 class TempFileGuard {
  public:
-  TempFileGuard(FileBackend& fs, fs::path path, std::unique_ptr<NewFile> file)
+  TempFileGuard(FileBackend& fs, SystemPath path, std::unique_ptr<NewFile> file)
       : fs_(fs), path_(std::move(path)), file_(std::move(file)) {}
   TempFileGuard(const TempFileGuard&) = delete;
   TempFileGuard& operator=(const TempFileGuard&) = delete;
@@ -80,20 +80,20 @@ class TempFileGuard {
   }
 
   NewFile& file() { return *file_; }
-  const fs::path& path() const { return path_; }
+  const SystemPath& path() const { return path_; }
   void MarkPlaced() { placed_ = true; }
 
  private:
   FileBackend& fs_;
-  fs::path path_;
+  SystemPath path_;
   std::unique_ptr<NewFile> file_;
   bool placed_ = false;
 };
 
 }  // namespace
 
-void WriteFileAtomically(FileBackend& fs, const fs::path& path, std::u16string_view text) {
-  fs::path target;
+void WriteFileAtomically(FileBackend& fs, const SystemPath& path, std::u16string_view text) {
+  SystemPath target;
   if (IoResult error = fs.FullPath(path, target)) Fail(path, *error);
   auto check = [&target](IoResult result) {
     if (result) Fail(target, *result);
@@ -102,9 +102,9 @@ void WriteFileAtomically(FileBackend& fs, const fs::path& path, std::u16string_v
   std::string bytes;
   check(fs.ToAnsi(text, bytes));
 
-  fs::path tempPath;
+  SystemPath tempPath;
   std::unique_ptr<NewFile> file;
-  check(CreateTempFile(fs, target.parent_path(), tempPath, file));
+  check(CreateTempFile(fs, ParentOf(target), tempPath, file));
   TempFileGuard temp(fs, std::move(tempPath), std::move(file));
 
   check(WriteAll(temp.file(), bytes));

@@ -2,7 +2,6 @@
 // complete new one, never a truncated or partial mix.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,7 +14,7 @@ namespace camtune {
 // file is removed, path keeps its old bytes, and ConfigFileError names the
 // cause and the full path. Temporary files of earlier writes that were cut
 // short are removed first.
-void WriteFileAtomically(FileBackend& fs, const std::filesystem::path& path,
+void WriteFileAtomically(FileBackend& fs, const SystemPath& path,
                          std::u16string_view text);
 
 }  // namespace camtune

@@ -2,6 +2,7 @@
 
 #include "settings/atomic_write.h"
 #include "settings/file_backend.h"
+#include "settings/native_path.h"
 #include "settings/option_table.h"
 #include "settings/padded_digits.h"
 #include "settings/settings_store.h"
@@ -48,7 +49,7 @@ void AssembleConfigText(const LocalTime& pressed) {
   strConfigText = ConfigText(pressed);
 }
 
-void WriteConfigText(const std::filesystem::path& path, std::u16string_view text) {
+void WriteConfigText(const SystemPath& path, std::u16string_view text) {
   const std::unique_ptr<FileBackend> fs = MakeSystemFileBackend();
   WriteFileAtomically(*fs, path, text);
 }
@@ -57,7 +58,7 @@ void WriteConfigFile(const LocalTime& pressed) {
   // The store changes only once the file is there: a failed write leaves it as
   // it was, so pressing the button again starts from the same state.
   const std::u16string text = ConfigText(pressed);
-  WriteConfigText(ConfigFilePath(chDriveLetter), text);
+  WriteConfigText(NativePath(ConfigFilePath(chDriveLetter)), text);
   strConfigText = text;
 }
 

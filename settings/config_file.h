@@ -2,7 +2,7 @@
 // puts it on the card without ever leaving a partial file behind.
 #pragma once
 
-#include <filesystem>
+#include "settings/native_path.h"
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,7 +45,7 @@ class ConfigFileError : public std::runtime_error {
 // through a temporary file beside it that replaces the target only once all
 // bytes are on disk. On failure the old file is untouched, no temporary file
 // remains, and ConfigFileError is thrown.
-void WriteConfigText(const std::filesystem::path& path, std::u16string_view text);
+void WriteConfigText(const SystemPath& path, std::u16string_view text);
 
 // What "Create config file" does once confirmed: joins the text from the store
 // and writes it to ConfigFilePath(chDriveLetter). strConfigText takes the text

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "settings/config_file.h"
+#include "settings/native_path.h"
 
 namespace camtune {
 
@@ -45,7 +46,7 @@ class FileBackend {
   // The absolute form of path, resolved against the working directory. Fails
   // when that cannot be named (it was removed, or its path is too long) rather
   // than resolving against anything else.
-  virtual IoResult FullPath(const std::filesystem::path& path, std::filesystem::path& full) = 0;
+  virtual IoResult FullPath(const SystemPath& path, SystemPath& full) = 0;
 
   // The text in the ANSI code page of the calling thread.
   virtual IoResult ToAnsi(std::u16string_view text, std::string& bytes) = 0;
@@ -53,20 +54,20 @@ class FileBackend {
   // Creates path, failing with nameTaken if anything already has that name.
   // Until the NewFile is destroyed, other writers can tell that it is in use
   // (RemoveStale leaves it alone).
-  virtual IoResult CreateNew(const std::filesystem::path& path, std::unique_ptr<NewFile>& file) = 0;
+  virtual IoResult CreateNew(const SystemPath& path, std::unique_ptr<NewFile>& file) = 0;
 
   // Puts the closed file from in the place of to, whether or not to exists.
-  virtual IoResult Replace(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  virtual IoResult Replace(const SystemPath& from, const SystemPath& to) = 0;
 
   // Best effort: used only to clean up after a failure already reported.
-  virtual void Remove(const std::filesystem::path& path) = 0;
+  virtual void Remove(const SystemPath& path) = 0;
 
   // Removes path if it is a file left behind by a writer that no longer runs;
   // a file another writer is still writing stays.
-  virtual void RemoveStale(const std::filesystem::path& path) = 0;
+  virtual void RemoveStale(const SystemPath& path) = 0;
 
   // Whether anything has that name.
-  virtual bool Exists(const std::filesystem::path& path) = 0;
+  virtual bool Exists(const SystemPath& path) = 0;
 };
 
 std::unique_ptr<FileBackend> MakeSystemFileBackend();

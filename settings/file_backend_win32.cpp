@@ -52,17 +52,16 @@ IoResult LastError() {
   return Win32Failure(GetLastError());
 }
 
-namespace fs = std::filesystem;
 
-const wchar_t* Wide(const fs::path& path) {
+const wchar_t* Wide(const SystemPath& path) {
   return path.c_str();
 }
 
 // A missing drive shows up as "file/path not found", which would send the user
 // looking for a folder; say instead that the drive is not there.
-DWORD RefineNotFound(const fs::path& path, DWORD code) {
+DWORD RefineNotFound(const SystemPath& path, DWORD code) {
   const bool notFound = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
-  const std::wstring& text = path.native();
+  const std::wstring& text = path;
   if (!notFound || text.size() < 3 || text[1] != L':') return code;
   const std::wstring root = text.substr(0, 3);
   return GetDriveTypeW(root.c_str()) == DRIVE_NO_ROOT_DIR ? ERROR_INVALID_DRIVE : code;
@@ -85,7 +84,7 @@ class UniqueHandle {
   HANDLE handle_;
 };
 
-bool IsFolder(const fs::path& path) {
+bool IsFolder(const SystemPath& path) {
   const DWORD attributes = GetFileAttributesW(Wide(path));
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
@@ -95,7 +94,7 @@ bool IsFolder(const fs::path& path) {
 // folder of that name. An open of the target for deletion tells the cases
 // apart: it meets a sharing violation whenever the holder did not share
 // deletion, which editors and viewers sharing only reading do not.
-DWORD RefineReplaceFailure(const fs::path& target, DWORD code) {
+DWORD RefineReplaceFailure(const SystemPath& target, DWORD code) {
   if (code != ERROR_ACCESS_DENIED) return code;
   if (IsFolder(target)) return kFolderInTheWay;
   constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -152,7 +151,7 @@ class Win32NewFile : public NewFile {
 
 class Win32FileBackend : public FileBackend {
  public:
-  IoResult FullPath(const fs::path& path, fs::path& full) override {
+  IoResult FullPath(const SystemPath& path, SystemPath& full) override {
     const DWORD size = GetFullPathNameW(Wide(path), 0, nullptr, nullptr);
     if (size == 0) return LastError();
     std::wstring text(size, L'\0');
@@ -181,7 +180,7 @@ class Win32FileBackend : public FileBackend {
   }
 
   // Share mode 0: nobody else can open the file while it is being written.
-  IoResult CreateNew(const fs::path& path, std::unique_ptr<NewFile>& file) override {
+  IoResult CreateNew(const SystemPath& path, std::unique_ptr<NewFile>& file) override {
     const HANDLE handle = CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
@@ -191,7 +190,7 @@ class Win32FileBackend : public FileBackend {
     return {};
   }
 
-  IoResult Replace(const fs::path& from, const fs::path& to) override {
+  IoResult Replace(const SystemPath& from, const SystemPath& to) override {
     constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
     for (int attempt = 1;; ++attempt) {
       if (MoveFileExW(Wide(from), Wide(to), kFlags)) return {};
@@ -201,20 +200,20 @@ class Win32FileBackend : public FileBackend {
     }
   }
 
-  void Remove(const fs::path& path) override { DeleteFileW(Wide(path)); }
+  void Remove(const SystemPath& path) override { DeleteFileW(Wide(path)); }
 
   // A writer holds its temporary file open without sharing, and such a file
   // cannot be deleted. Between closing it and moving it into place, though, a
   // writer holds nothing: only a file left untouched for a while is taken for
   // a leftover.
-  void RemoveStale(const fs::path& path) override {
+  void RemoveStale(const SystemPath& path) override {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExW(Wide(path), GetFileExInfoStandard, &data)) return;
     if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return;
     if (AgeInSeconds(data.ftLastWriteTime) >= kStaleAfterSeconds) DeleteFileW(Wide(path));
   }
 
-  bool Exists(const fs::path& path) override {
+  bool Exists(const SystemPath& path) override {
     return GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;
   }
 };

@@ -51,10 +51,15 @@ std::string ShownUtf16(std::u16string_view text) {
   return shown + ToUtf8(text.substr(start));
 }
 
+#ifdef _WIN32
+std::string ShownPath(const std::wstring& wide) {
+  return ShownUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(wide.data()), wide.size()));
+}
+#endif
+
 std::string ShownPath(const std::filesystem::path& path) {
 #ifdef _WIN32
-  const std::wstring& wide = path.native();
-  return ShownUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(wide.data()), wide.size()));
+  return ShownPath(path.native());
 #else
   return ShownBytes(path.native());
 #endif

@@ -17,5 +17,9 @@ std::string ShownUtf16(std::u16string_view text);
 
 // A path as the platform holds it: bytes on POSIX, UTF-16 on Windows.
 std::string ShownPath(const std::filesystem::path& path);
+#ifdef _WIN32
+// The same for a path held as a plain wide string (the writer's form).
+std::string ShownPath(const std::wstring& path);
+#endif
 
 }  // namespace camtune

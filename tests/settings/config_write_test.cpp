@@ -218,7 +218,7 @@ TEST(ConfigWriteFailure, FolderStaysAsItWasAndMessageNamesCauseAndPath) {
     const fs::path target = c.prepare(folder);
     const testutil::FolderSnapshot before = Snapshot(folder.path());
     try {
-      WriteConfigText(target.u16string(), u"20000101000000\n0\n4\n0\n0\n1\n0\n0\n");
+      WriteConfigText(target, u"20000101000000\n0\n4\n0\n0\n1\n0\n0\n");
       ADD_FAILURE() << "the write succeeded";
     } catch (const ConfigFileError& error) {
       const std::string message = error.what();

@@ -47,25 +47,25 @@ class FaultyBackend : public FileBackend {
  public:
   explicit FaultyBackend(Step failAt) : real_(MakeSystemFileBackend()), failAt_(failAt) {}
 
-  IoResult FullPath(const fs::path& path, fs::path& full) override {
+  IoResult FullPath(const SystemPath& path, SystemPath& full) override {
     return real_->FullPath(path, full);
   }
   IoResult ToAnsi(std::u16string_view text, std::string& bytes) override {
     return real_->ToAnsi(text, bytes);
   }
-  IoResult CreateNew(const fs::path& path, std::unique_ptr<NewFile>& file) override {
+  IoResult CreateNew(const SystemPath& path, std::unique_ptr<NewFile>& file) override {
     if (failAt_ == Step::Create) return kInjected;
     std::unique_ptr<NewFile> real;
     if (IoResult error = real_->CreateNew(path, real)) return error;
     file = std::make_unique<FaultyFile>(std::move(real), failAt_);
     return {};
   }
-  IoResult Replace(const fs::path& from, const fs::path& to) override {
+  IoResult Replace(const SystemPath& from, const SystemPath& to) override {
     return failAt_ == Step::Replace ? kInjected : real_->Replace(from, to);
   }
-  void Remove(const fs::path& path) override { real_->Remove(path); }
-  void RemoveStale(const fs::path& path) override { real_->RemoveStale(path); }
-  bool Exists(const fs::path& path) override { return real_->Exists(path); }
+  void Remove(const SystemPath& path) override { real_->Remove(path); }
+  void RemoveStale(const SystemPath& path) override { real_->RemoveStale(path); }
+  bool Exists(const SystemPath& path) override { return real_->Exists(path); }
 
  private:
   std::unique_ptr<FileBackend> real_;
