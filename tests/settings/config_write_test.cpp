@@ -71,7 +71,7 @@ TEST_F(WorkingDirectoryWrite, FailureNamesTheFullPathAndKeepsTheStore) {
 
 class ConfigWrite : public ::testing::Test {
  protected:
-  std::u16string Target() const { return (folder_ / "KVXconfig.bin").u16string(); }
+  fs::path Target() const { return folder_ / "KVXconfig.bin"; }
 
   ScratchFolder folder_;
 };

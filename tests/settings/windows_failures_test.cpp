@@ -50,7 +50,7 @@ class OpenElsewhere {
 
 std::string MessageOfWrite(const std::u16string& path) {
   try {
-    WriteConfigText(path, kNewText);
+    WriteConfigText(NativePath(path), kNewText);
   } catch (const ConfigFileError& error) {
     return error.what();
   }
