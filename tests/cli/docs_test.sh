@@ -55,8 +55,9 @@ complete_line() {
 
 # line typed so far | what completion must offer
 cases=(
-  "camtune-cli |--help --version show write"
-  "camtune-cli w|write"
+  "camtune-cli |--help --version show watch write"
+  "camtune-cli w|watch write"
+  "camtune-cli watch --co|--count"
   "camtune-cli write --l|--led --loop"
   "camtune-cli write --video |1080P30 1080P60 2.7K 4K 720P"
   "camtune-cli write --video 4K --auto-off |1MIN 3MIN 5MIN NO"
@@ -76,7 +77,7 @@ for case in "${cases[@]}"; do
 done
 
 # Every option the help names is offered after its command, or on its own.
-all_offered="$(complete_line "camtune-cli ") $(complete_line "camtune-cli write --")"
+all_offered="$(complete_line "camtune-cli ") $(complete_line "camtune-cli write --") $(complete_line "camtune-cli watch --")"
 for option in $("$cli" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
   grep -qw -- "$option" <<<"$all_offered" || fail "completion never offers $option"
 done
