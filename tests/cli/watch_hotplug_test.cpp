@@ -44,6 +44,11 @@ class RemovableCard {
 
   hotplug::Answer Plug() {
     retype_ = std::make_unique<RemovableOnArrival>(letter_, card_.HostFolder(), card_.HostDevice());
+    // Its window comes up on a thread of its own: a card announced before it
+    // listens would never be re-typed.
+    if (!WaitUntil([&] { return retype_->Listening(); })) {
+      return {hotplug::Answer::kFailed, "the window that re-types the card did not come up"};
+    }
     hotplug::Answer answer = card_.Plug(letter_);
     if (answer.kind == hotplug::Answer::kDone && !WaitUntil([&] { return retype_->Retyped(); })) {
       answer = {hotplug::Answer::kFailed, "the card's letter was not made removable"};
