@@ -56,6 +56,15 @@ std::string Utf8(const std::filesystem::path& path) {
   return ToUtf8(path.u16string());
 }
 
+#ifndef _WIN32  // Windows names are UTF-16, and any byte string is decoded
+LookalikeFolders MakeLookalikeFolders(const std::filesystem::path& parent) {
+  LookalikeFolders folders{parent / "lat\xE9", parent / "lat\xEF\xBF\xBD"};
+  std::filesystem::create_directory(folders.latin1);
+  std::filesystem::create_directory(folders.lookalike);
+  return folders;
+}
+#endif
+
 std::string Joined(const std::vector<std::string>& args) {
   std::string text;
   for (const std::string& arg : args) text += (text.empty() ? "" : " ") + arg;

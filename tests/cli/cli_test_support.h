@@ -38,6 +38,17 @@ std::vector<NativeArg> NativeArgs(const std::vector<std::string>& utf8);
 // A path in UTF-8, as a command line in these tests takes it.
 std::string Utf8(const std::filesystem::path& path);
 
+#ifndef _WIN32  // Windows names are UTF-16, and any byte string is decoded
+// Two folders made in parent whose names differ only where one holds a byte
+// that is not UTF-8 (Latin-1 "é") and the other U+FFFD, what a lossy decoding
+// of the first would give: a write meant for one must never land in the other.
+struct LookalikeFolders {
+  std::filesystem::path latin1;
+  std::filesystem::path lookalike;
+};
+LookalikeFolders MakeLookalikeFolders(const std::filesystem::path& parent);
+#endif
+
 // "write --video 4K": a case's arguments as a failure message shows them.
 std::string Joined(const std::vector<std::string>& args);
 

@@ -168,10 +168,7 @@ TEST(WatchFailure, NamesTheCardAndTheCause) {
 // in the line for a verified card and in the one for a failed card alike.
 TEST(WatchNames, MountPointsThatAreNotUtf8AreKeptAsBytes) {
   const ScratchFolder root;
-  const std::filesystem::path latin1 = root / "lat\xE9";
-  const std::filesystem::path lookalike = root / "lat\xEF\xBF\xBD";
-  std::filesystem::create_directory(latin1);
-  std::filesystem::create_directory(lookalike);
+  const auto [latin1, lookalike] = testing::MakeLookalikeFolders(root.path());
   const std::string gone = (root / "gone\xE9").native();
   ScriptedCards events({}, {{{gone, "/dev/sdz1", "1"}, {latin1.native(), "/dev/sdb1", "2"}}});
   std::ostringstream out, err;

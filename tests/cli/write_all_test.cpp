@@ -62,10 +62,7 @@ TEST(WriteAll, NoCardIsStatusTwo) {
 // folder whose name holds U+FFFD where the odd byte was, and shown escaped.
 TEST(WriteAll, MountPointsThatAreNotUtf8AreKeptAsBytes) {
   const ScratchFolder root;
-  const std::filesystem::path latin1 = root / "lat\xE9";
-  const std::filesystem::path lookalike = root / "lat\xEF\xBF\xBD";
-  std::filesystem::create_directory(latin1);
-  std::filesystem::create_directory(lookalike);
+  const auto [latin1, lookalike] = testing::MakeLookalikeFolders(root.path());
 
   const auto result =
       RunCli({"write", "--all", "--set-clock", "NO"}, WithCards({{latin1.native(), "/dev/sdb1"}}));
