@@ -42,6 +42,17 @@ endfunction()
 set(CAMTUNE_NATIVE_TEST_TIMEOUT 120)
 set(CAMTUNE_WINE_TEST_TIMEOUT 120)
 
+# camtune_uses_desktop(<test>): the test opens windows on its Wine session's
+# desktop, so it takes turns at it with the others that do. A window another
+# test opens meanwhile takes the foreground and the keyboard focus away, as it
+# would from a user, and a test that types or reads the focus then fails.
+function(camtune_uses_desktop test)
+  if(CAMTUNE_WINE_FIXTURE)
+    set_property(TEST ${CAMTUNE_TEST_PREFIX}${test} APPEND PROPERTY
+      RESOURCE_LOCK ${CAMTUNE_WINE_FIXTURE}_desktop)
+  endif()
+endfunction()
+
 # camtune_register_test(<name> <command> [args...] [TIMEOUT seconds]):
 # add_test with the Wine fixture and environment in the Windows builds, the name
 # with the build's prefix.
