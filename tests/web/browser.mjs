@@ -11,6 +11,7 @@ import path from 'node:path';
 export const kSkipStatus = 77;  // ctest's SKIP_RETURN_CODE for these tests
 const kBrowser = process.env.CAMTUNE_CHROMIUM || '/usr/bin/chromium';
 const kStartLimitMs = 30000;
+export const kWindowSize = [1024, 900];  // on a display
 
 function skip(reason) {
   console.log(`SKIP: ${reason}`);
@@ -82,14 +83,22 @@ async function devToolsEndpoint(profile, exited) {
 export async function launchBrowser(playwright, { lang = 'en-US', timeZone = 'UTC', display } = {}) {
   const profile = scratchDir('chromium');
   const args = [
-    ...(display ? [] : ['--headless']),
+    // On a display: a window of known place and size, as the picker test
+    // reads the screen.
+    ...(display ? ['--window-position=0,0', `--window-size=${kWindowSize.join(',')}`] : ['--headless']),
     '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     `--user-data-dir=${profile}`, '--remote-debugging-port=0',
     `--lang=${lang}`, `--accept-lang=${lang}`, 'about:blank',
   ];
   const env = { ...process.env, TZ: timeZone };
-  if (display) env.DISPLAY = display;
+  if (display) {
+    env.DISPLAY = display;
+    // The system's dialogs (the folder chooser) in English, whose keys the
+    // picker test types.
+    env.LC_ALL = 'C.UTF-8';
+    delete env.LANGUAGE;
+  }
   // A process group of its own, so that its helpers (crash handler, renderers)
   // end with it and none keeps running after the test.
   // CAMTUNE_CHROMIUM_LOG names a file for the browser's own messages.
