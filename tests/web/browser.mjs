@@ -6,6 +6,7 @@ import { createServer } from 'node:http';
 import { closeSync, existsSync, mkdtempSync, openSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
+import { after, before } from 'node:test';
 import path from 'node:path';
 
 export const kSkipStatus = 77;  // ctest's SKIP_RETURN_CODE for these tests
@@ -129,6 +130,28 @@ export async function launchBrowser(playwright, { lang = 'en-US', timeZone = 'UT
     rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
     throw error;
   }
+}
+
+// For the enclosing describe(): a local server for webDir and chromium, up
+// before its tests and ended after them. options are launchBrowser's, or a
+// function answering them when the browser starts. The answer's browser, url
+// and requests are the live pair's.
+export function pageInBrowser(webDir, playwright, options = {}) {
+  let server;
+  let chromium;
+  before(async () => {
+    server = await startServer(webDir);
+    chromium = await launchBrowser(playwright, typeof options === 'function' ? options() : options);
+  });
+  after(async () => {
+    await chromium?.close();
+    await server?.close();
+  });
+  return {
+    get browser() { return chromium.browser; },
+    get url() { return server.url; },
+    get requests() { return server.requests; },
+  };
 }
 
 // Opens url in the browser's own context and waits until the page is usable.

@@ -2,11 +2,11 @@
 // file): its frames and defaults, clicks by label and the downloaded bytes,
 // the Japanese page, the keyboard, 200 % zoom and the absence of requests.
 //   node page.test.mjs <page folder>
-import { describe, test, before, after } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 import {
-  playwrightOrSkip, startServer, launchBrowser, openPage, downloadedBytes,
+  playwrightOrSkip, pageInBrowser, openPage, downloadedBytes,
 } from './browser.mjs';
 import { pagePath } from './page_files.mjs';
 
@@ -55,26 +55,17 @@ function tokyoClockLine(ms) {
 }
 
 describe('English-text page', () => {
-  let server;
-  let chromium;
-  before(async () => {
-    server = await startServer(webDir);
-    chromium = await launchBrowser(playwright, { timeZone: 'Asia/Tokyo' });
-  });
-  after(async () => {
-    await chromium?.close();
-    await server?.close();
-  });
+  const session = pageInBrowser(webDir, playwright, { timeZone: 'Asia/Tokyo' });
 
   test('shows the eight frames with the defaults checked, with no error on the console', async () => {
     const problems = [];
-    const context = chromium.browser.contexts()[0];
+    const context = session.browser.contexts()[0];
     const page = context.pages()[0] ?? await context.newPage();
     const onConsole = (message) => { if (message.type() !== 'log') problems.push(message.text().slice(0, 200)); };
     const onError = (error) => problems.push(String(error));
     page.on('console', onConsole).on('pageerror', onError);
     try {
-      await openPage(chromium.browser, server.url);
+      await openPage(session.browser, session.url);
     } finally {
       page.off('console', onConsole).off('pageerror', onError);
     }
@@ -99,17 +90,17 @@ describe('English-text page', () => {
   ];
   for (const c of clickCases) {
     test(`clicks ${c.clicks.map((click) => click.join(': ')).join(', ')} download their bytes`, async () => {
-      const page = await openPage(chromium.browser, server.url);
+      const page = await openPage(session.browser, session.url);
       for (const [frame, option] of c.clicks) await clickByLabel(page, frame, option);
-      assert.equal(await downloadedBytes(chromium.browser, pressDownload(page)), c.bytes);
+      assert.equal(await downloadedBytes(session.browser, pressDownload(page)), c.bytes);
     });
   }
 
   test('YES writes the browser\'s local time of the download', async () => {
-    const page = await openPage(chromium.browser, server.url);
+    const page = await openPage(session.browser, session.url);
     await clickByLabel(page, 'Video Resolution', '2.7 K');
     const from = Math.floor(Date.now() / 1000) * 1000;
-    const bytes = await downloadedBytes(chromium.browser, pressDownload(page));
+    const bytes = await downloadedBytes(session.browser, pressDownload(page));
     const clockLines = [];
     for (let ms = from; ms <= Date.now(); ms += 1000) clockLines.push(tokyoClockLine(ms));
     assert.ok(clockLines.includes(bytes.slice(0, 15)), `${bytes.slice(0, 15)} not in ${clockLines}`);
@@ -117,7 +108,7 @@ describe('English-text page', () => {
   });
 
   test('Tab reaches every frame and both buttons; arrows and Enter finish the job', async () => {
-    const page = await openPage(chromium.browser, server.url);
+    const page = await openPage(session.browser, session.url);
     const reached = [];
     for (let presses = 0; presses < 30 && !reached.includes('Download KVXconfig.bin'); ++presses) {
       await page.keyboard.press('Tab');
@@ -130,7 +121,7 @@ describe('English-text page', () => {
     }
     assert.deepEqual(reached,
                      [...kEnglishDefaults.map(([frame]) => frame), 'Create config file', 'Download KVXconfig.bin']);
-    const bytes = await downloadedBytes(chromium.browser, () => page.keyboard.press('Enter'));
+    const bytes = await downloadedBytes(session.browser, () => page.keyboard.press('Enter'));
     assert.equal(bytes, `${kFixedClock}0\n4\n0\n0\n1\n0\n0\n`);
   });
 
@@ -140,7 +131,7 @@ describe('English-text page', () => {
   ];
   for (const [name, answer] of closeCases) {
     test(`Create asks once with Yes focused; ${name} closes it and nothing happens`, async () => {
-      const page = await openPage(chromium.browser, server.url);
+      const page = await openPage(session.browser, session.url);
       await page.getByRole('button', { name: 'Create config file' }).click();
       const dialog = page.getByRole('dialog', { name: 'Create' });
       await dialog.waitFor({ state: 'visible', timeout: 5000 });
@@ -152,14 +143,14 @@ describe('English-text page', () => {
   }
 
   test('without a directory picker only Download is offered', async () => {
-    const page = await chromium.browser.contexts()[0].newPage();
+    const page = await session.browser.contexts()[0].newPage();
     try {
       await page.addInitScript(() => { delete window.showDirectoryPicker; });
-      await page.goto(server.url);
+      await page.goto(session.url);
       await page.waitForSelector('body[data-ready="yes"]', { timeout: 15000 });
       assert.equal(await page.getByRole('button', { name: 'Create config file' }).count(), 0);
       await clickByLabel(page, 'Update Date/Time', 'NO');
-      assert.equal(await downloadedBytes(chromium.browser, pressDownload(page)),
+      assert.equal(await downloadedBytes(session.browser, pressDownload(page)),
                    `${kFixedClock}0\n4\n0\n0\n1\n0\n0\n`);
     } finally {
       await page.close();
@@ -167,7 +158,7 @@ describe('English-text page', () => {
   });
 
   test('at 200 % zoom (half the width) nothing needs sideways scrolling', async () => {
-    const page = await openPage(chromium.browser, server.url);
+    const page = await openPage(session.browser, session.url);
     await page.setViewportSize({ width: 640, height: 400 });
     try {
       const overflow = await page.evaluate(() => ({
@@ -183,39 +174,30 @@ describe('English-text page', () => {
   });
 
   test('asks the server for the page and nothing else, whatever the user does', async () => {
-    server.requests.length = 0;
-    const page = await openPage(chromium.browser, server.url);
+    session.requests.length = 0;
+    const page = await openPage(session.browser, session.url);
     await clickByLabel(page, 'Flicker', '60Hz');
-    await downloadedBytes(chromium.browser, pressDownload(page));
+    await downloadedBytes(session.browser, pressDownload(page));
     await page.getByRole('button', { name: 'Create config file' }).click();
     await page.keyboard.press('Escape');
-    assert.deepEqual(server.requests, ['/index.html']);
+    assert.deepEqual(session.requests, ['/index.html']);
   });
 
   test('works opened as a file', async () => {
-    const page = await openPage(chromium.browser, pathToFileURL(pagePath(webDir)).href);
+    const page = await openPage(session.browser, pathToFileURL(pagePath(webDir)).href);
     assert.deepEqual(await checkedByFrame(page), kEnglishDefaults);
     await clickByLabel(page, 'Update Date/Time', 'NO');
     await clickByLabel(page, 'Photo Frame Size', '8M(3264x2448)');
-    assert.equal(await downloadedBytes(chromium.browser, pressDownload(page)),
+    assert.equal(await downloadedBytes(session.browser, pressDownload(page)),
                  `${kFixedClock}0\n4\n1\n0\n1\n0\n0\n`);
   });
 });
 
 describe('Japanese browser', () => {
-  let server;
-  let chromium;
-  before(async () => {
-    server = await startServer(webDir);
-    chromium = await launchBrowser(playwright, { lang: 'ja' });
-  });
-  after(async () => {
-    await chromium?.close();
-    await server?.close();
-  });
+  const session = pageInBrowser(webDir, playwright, { lang: 'ja' });
 
   test('shows the Japanese page: its labels, its options, its defaults', async () => {
-    const page = await openPage(chromium.browser, server.url);
+    const page = await openPage(session.browser, session.url);
     assert.deepEqual(await checkedByFrame(page), kJapaneseDefaults);
     const options = await drawnOptions(page);
     const inFrame = (frame) => options.filter(([f]) => f === frame).map(([, o]) => o);
@@ -226,10 +208,10 @@ describe('Japanese browser', () => {
   });
 
   test('its 5MIN under 自動パワーオフ stores 2', async () => {
-    const page = await openPage(chromium.browser, server.url);
+    const page = await openPage(session.browser, session.url);
     await clickByLabel(page, '自動パワーオフ', '5MIN');
     await clickByLabel(page, 'タイムスタンプ更新', 'NO');
-    assert.equal(await downloadedBytes(chromium.browser, pressDownload(page)),
+    assert.equal(await downloadedBytes(session.browser, pressDownload(page)),
                  `${kFixedClock}0\n4\n0\n0\n2\n0\n0\n`);
   });
 });

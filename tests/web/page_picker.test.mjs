@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  kSkipStatus, kWindowSize, launchBrowser, openPage, playwrightOrSkip, scratchDir, startServer,
+  kSkipStatus, kWindowSize, openPage, pageInBrowser, playwrightOrSkip, scratchDir,
 } from './browser.mjs';
 import { missingTool, onDisplay, pollUntil, startDisplay } from './display.mjs';
 
@@ -37,24 +37,21 @@ const isDimmed = (colour) => colour.every((channel) => channel < 200);
 describe('Create config file through the folder chooser', () => {
   let display;
   let screen;
-  let server;
-  let chromium;
+  // Hooks run in the order they are declared: the display is up before the
+  // browser starts on it, and ends after the browser.
   before(async () => {
     display = await startDisplay();
     screen = onDisplay(display.display);
-    server = await startServer(webDir);
-    chromium = await launchBrowser(playwright, { display: display.display });
   });
+  const session = pageInBrowser(webDir, playwright, () => ({ display: display.display }));
   after(async () => {
-    await chromium?.close();
-    await server?.close();
     await display?.close();
   });
 
   // Opens the page, picks 2.7 K and NO, and answers Create and Yes. The
   // picker's outcome is recorded on the page, as nothing else shows a refusal.
   async function openChooser() {
-    const page = await openPage(chromium.browser, server.url);
+    const page = await openPage(session.browser, session.url);
     await page.evaluate(() => {
       const pick = window.showDirectoryPicker;
       window.showDirectoryPicker = (...args) => pick(...args).then(
