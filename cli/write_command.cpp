@@ -1,13 +1,11 @@
 #include "cli/write_command.h"
 
 #include <optional>
+#include <string>
 
 #include "cli/card_write.h"
-#include "cli/interruption.h"
 #include "cli/paths.h"
-#include "settings/atomic_write.h"
 #include "settings/settings_store.h"
-#include "settings/shown_text.h"
 #include "settings/utf8.h"
 
 namespace camtune::cli {
@@ -58,10 +56,8 @@ int WriteConfigFile(const Request& request, const Console& console,
   const std::optional<std::filesystem::path> folder = TargetFolder(request, console, surroundings);
   if (!folder) return kUsage;
   const std::filesystem::path path = ConfigPathIn(*folder);
-  try {
-    WriteFileAtomically(*InterruptibleFileBackend(), path, strConfigText);
-  } catch (const ConfigFileError& error) {
-    console.err << "camtune-cli: " << error.what() << "\n";
+  if (const std::optional<std::string> cause = WriteCard(path, strConfigText, false)) {
+    console.err << "camtune-cli: " << *cause << "\n";
     return kFailure;
   }
   console.out << "Wrote " << Shown(path) << "\n";
