@@ -24,10 +24,7 @@ bool InRange(int index, std::size_t size) {
 }
 
 int FrameIndex(Setting setting) {
-  for (std::size_t i = 0; i < kSettings.size(); ++i) {
-    if (kSettings[i].setting == setting) return static_cast<int>(i);
-  }
-  return -1;
+  return static_cast<int>(&InfoFor(setting) - kSettings.data());
 }
 
 }  // namespace

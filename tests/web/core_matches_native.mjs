@@ -48,20 +48,20 @@ const clocks = [
   [2031, 1, 2, 0, 5, 9],
 ];
 
+// Every combination at one clock; the known texts below take the other.
 for (const variant of variants) {
-  for (const clock of clocks.slice(0, 1)) {
-    test(`${variant.name}, clock ${clock.join('-')}`, () => {
-      const rows = combinations(framesOf(core, variant.japanese));
-      assert.equal(rows.length, variant.count);
-      const fromWasm = wasmTexts(core, rows, clock);
-      const fromNative = nativeTexts(rows, clock);
-      assert.equal(fromNative.length, rows.length);
-      const first = fromWasm.findIndex((text, i) => text !== fromNative[i]);
-      assert.equal(first, -1, first < 0 ? '' :
-          `clicks ${rows[first].join(' ')}: wasm ${JSON.stringify(fromWasm[first])}, ` +
-          `native ${JSON.stringify(fromNative[first])}`);
-    });
-  }
+  const clock = clocks[0];
+  test(`${variant.name}, clock ${clock.join('-')}`, () => {
+    const rows = combinations(framesOf(core, variant.japanese));
+    assert.equal(rows.length, variant.count);
+    const fromWasm = wasmTexts(core, rows, clock);
+    const fromNative = nativeTexts(rows, clock);
+    assert.equal(fromNative.length, rows.length);
+    const first = fromWasm.findIndex((text, i) => text !== fromNative[i]);
+    assert.equal(first, -1, first < 0 ? '' :
+        `clicks ${rows[first].join(' ')}: wasm ${JSON.stringify(fromWasm[first])}, ` +
+        `native ${JSON.stringify(fromNative[first])}`);
+  });
 }
 
 // A few texts spelled out, so the two cores cannot agree on a wrong one.
