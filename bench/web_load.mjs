@@ -9,7 +9,7 @@ import { writeFileSync, rmSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import {
-  playwrightOrSkip, startServer, launchBrowser, scratchDir,
+  playwrightOrSkip, startServer, launchBrowser, loadPage, scratchDir,
 } from '../tests/web/browser.mjs';
 import { loadCore, framesOf } from '../tests/web/page_files.mjs';
 
@@ -38,8 +38,7 @@ async function timeLoads(browser, url) {
   const page = await browser.contexts()[0].newPage();
   const readyAt = [];
   for (let run = 0; run < runs; ++run) {
-    await page.goto(url);
-    await page.waitForSelector('body[data-ready="yes"]', { timeout: 15000 });
+    await loadPage(page, url);
     readyAt.push(await page.evaluate(() => window.camtuneReadyAt));
   }
   await page.close();

@@ -66,6 +66,17 @@ export async function startServer(dir) {
   };
 }
 
+// Ends the process group that child (started detached) leads: asked first,
+// killed when it has not ended (exited settles) within 10 s.
+export async function endGroup(child, exited, name) {
+  try {
+    process.kill(-child.pid, 'SIGTERM');
+  } catch {
+    return;  // the group is gone already
+  }
+  await within(10000, exited, `${name} did not end`).catch(() => process.kill(-child.pid, 'SIGKILL'));
+}
+
 // The DevTools address chromium writes into its profile once it listens.
 async function devToolsEndpoint(profile, exited) {
   const file = path.join(profile, 'DevToolsActivePort');
@@ -107,14 +118,7 @@ export async function launchBrowser(playwright, { lang = 'en-US', timeZone = 'UT
   const child = spawn(kBrowser, args, { env, stdio: ['ignore', log, log], detached: true });
   if (typeof log === 'number') closeSync(log);
   const exited = new Promise((resolve) => child.once('exit', resolve));
-  const stop = async () => {
-    try {
-      process.kill(-child.pid, 'SIGTERM');
-    } catch {
-      return;  // the group is gone already
-    }
-    await within(10000, exited, 'chromium did not end').catch(() => process.kill(-child.pid, 'SIGKILL'));
-  };
+  const stop = () => endGroup(child, exited, 'chromium');
   try {
     const browser = await playwright.chromium.connectOverCDP(await devToolsEndpoint(profile, exited));
     return {
@@ -154,12 +158,23 @@ export function pageInBrowser(webDir, playwright, options = {}) {
   };
 }
 
+// Loads url into page and waits until the page is usable.
+export async function loadPage(page, url) {
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="yes"]', { timeout: 15000 });
+}
+
 // Opens url in the browser's own context and waits until the page is usable.
 export async function openPage(browser, url) {
   const page = browser.contexts()[0].pages()[0] ?? await browser.contexts()[0].newPage();
-  await page.goto(url);
-  await page.waitForSelector('body[data-ready="yes"]', { timeout: 15000 });
+  await loadPage(page, url);
   return page;
+}
+
+// Clicks an option by its label, in the frame whose legend is frame.
+export async function clickByLabel(page, frame, option) {
+  await page.getByRole('group', { name: frame, exact: true })
+      .getByLabel(option, { exact: true }).click();
 }
 
 // Presses the download button (or runs press) and answers the bytes saved in

@@ -3,7 +3,7 @@
 // extension, so they arrive as real key presses do) and the colour of a screen
 // point read back (ImageMagick's import).
 import { execFileSync, spawn } from 'node:child_process';
-import { within } from './browser.mjs';
+import { endGroup, within } from './browser.mjs';
 
 const kTools = [['Xvfb', 'xvfb'], ['xdotool', 'xdotool'], ['import', 'imagemagick']];
 
@@ -33,14 +33,7 @@ export async function startDisplay({ width = 1280, height = 1024 } = {}) {
     });
     exited.then(() => reject(new Error('Xvfb ended before it was up')));
   });
-  const close = async () => {
-    try {
-      process.kill(-child.pid, 'SIGTERM');
-    } catch {
-      return;  // gone already
-    }
-    await within(10000, exited, 'Xvfb did not end').catch(() => process.kill(-child.pid, 'SIGKILL'));
-  };
+  const close = () => endGroup(child, exited, 'Xvfb');
   try {
     const display = `:${await within(15000, number, 'Xvfb did not say its display')}`;
     return { display, width, height, close };

@@ -6,7 +6,7 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 import {
-  playwrightOrSkip, pageInBrowser, openPage, downloadedBytes,
+  playwrightOrSkip, pageInBrowser, openPage, loadPage, clickByLabel, downloadedBytes,
 } from './browser.mjs';
 import { pagePath } from './page_files.mjs';
 
@@ -35,11 +35,6 @@ function drawnOptions(page) {
 
 async function checkedByFrame(page) {
   return (await drawnOptions(page)).filter(([, , checked]) => checked).map(([f, o]) => [f, o]);
-}
-
-async function clickByLabel(page, frame, option) {
-  await page.getByRole('group', { name: frame, exact: true })
-      .getByLabel(option, { exact: true }).click();
 }
 
 function pressDownload(page) {
@@ -146,8 +141,7 @@ describe('English-text page', () => {
     const page = await session.browser.contexts()[0].newPage();
     try {
       await page.addInitScript(() => { delete window.showDirectoryPicker; });
-      await page.goto(session.url);
-      await page.waitForSelector('body[data-ready="yes"]', { timeout: 15000 });
+      await loadPage(page, session.url);
       assert.equal(await page.getByRole('button', { name: 'Create config file' }).count(), 0);
       await clickByLabel(page, 'Update Date/Time', 'NO');
       assert.equal(await downloadedBytes(session.browser, pressDownload(page)),

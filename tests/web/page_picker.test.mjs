@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  kSkipStatus, kWindowSize, openPage, pageInBrowser, playwrightOrSkip, scratchDir,
+  clickByLabel, kSkipStatus, kWindowSize, openPage, pageInBrowser, playwrightOrSkip, scratchDir,
 } from './browser.mjs';
 import { missingTool, onDisplay, pollUntil, startDisplay } from './display.mjs';
 
@@ -59,7 +59,7 @@ describe('Create config file through the folder chooser', () => {
           (error) => { window.pickerOutcome = error.name; throw error; });
     });
     for (const [frame, option] of [['Video Resolution', '2.7 K'], ['Update Date/Time', 'NO']]) {
-      await page.getByRole('group', { name: frame, exact: true }).getByLabel(option, { exact: true }).click();
+      await clickByLabel(page, frame, option);
     }
     assert.ok(isLight(screen.colourAt(...kMarginPoint)), 'the margin point is not on the page');
     const browserWindows = screen.visibleWindows();
