@@ -10,6 +10,7 @@
 
 #include "camtune_run.h"
 #include "settings/option_table.h"
+#include "ui/text.h"
 
 namespace camtune::gui {
 namespace {
@@ -24,10 +25,6 @@ struct Variant {
 
 constexpr Variant kJapanese{37, &SettingInfo::japaneseLabel, &OptionRow::japaneseLabel};
 constexpr Variant kEnglishText{39, &SettingInfo::englishLabel, &OptionRow::englishLabel};
-
-std::wstring Wide(std::u16string_view text) {
-  return {text.begin(), text.end()};
-}
 
 bool JapaneseLocaleAsked() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -46,7 +43,7 @@ TEST(PageVariant, FollowsTheUiLanguage) {
   const CamtuneRun run;
   EXPECT_EQ(ChildWindows(run.Page()).size(), variant.controls);
   for (const SettingInfo& frame : kSettings) {
-    EXPECT_EQ(ControlText(run.Page(), frame.frameId), Wide(frame.*variant.frameLabel));
+    EXPECT_EQ(ControlText(run.Page(), frame.frameId), ui::ToWide(frame.*variant.frameLabel));
   }
   for (const OptionRow& option : kOptions) {
     SCOPED_TRACE(option.controlId);
@@ -54,7 +51,7 @@ TEST(PageVariant, FollowsTheUiLanguage) {
     if (label.empty()) {
       EXPECT_EQ(GetDlgItem(run.Page(), option.controlId), nullptr);
     } else {
-      EXPECT_EQ(ControlText(run.Page(), option.controlId), Wide(label));
+      EXPECT_EQ(ControlText(run.Page(), option.controlId), ui::ToWide(label));
     }
   }
 }
