@@ -35,9 +35,6 @@ Outcome RunWithFailingOutput(const std::vector<std::string>& args,
 
 std::vector<NativeArg> NativeArgs(const std::vector<std::string>& utf8);
 
-// A path in UTF-8, as a command line in these tests takes it.
-std::string Utf8(const std::filesystem::path& path);
-
 #ifndef _WIN32  // Windows names are UTF-16, and any byte string is decoded
 // Two folders made in parent whose names differ only where one holds a byte
 // that is not UTF-8 (Latin-1 "é") and the other U+FFFD, what a lossy decoding

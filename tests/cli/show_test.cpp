@@ -15,14 +15,15 @@
 
 #include "cli/paths.h"
 #include "cli_test_support.h"
+#include "path_text.h"
 #include "scratch_folder.h"
 
 namespace camtune::cli {
 namespace {
 
 using testing::RunCli;
-using testing::Utf8;
 using testutil::ScratchFolder;
+using testutil::Utf8;
 
 constexpr std::string_view kValid = "20000101000000\n0\n4\n0\n0\n1\n0\n0\n";
 

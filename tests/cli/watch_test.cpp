@@ -11,15 +11,16 @@
 #include "cli/watch_command.h"
 #include "cli/arguments.h"
 #include "cli_test_support.h"
+#include "path_text.h"
 #include "scratch_folder.h"
 
 namespace camtune::cli {
 namespace {
 
 using testing::NativeArgs;
-using testing::Utf8;
 using testutil::ReadBytes;
 using testutil::ScratchFolder;
+using testutil::Utf8;
 
 constexpr std::string_view kFixedFile = "20000101000000\n0\n4\n0\n0\n1\n0\n0\n";
 

@@ -10,6 +10,7 @@
 #include "cli/show_command.h"
 #include "cli/vocabulary.h"
 #include "cli_test_support.h"
+#include "path_text.h"
 #include "scratch_folder.h"
 
 namespace camtune::cli {
@@ -17,9 +18,9 @@ namespace {
 
 using testing::kPressed;
 using testing::RunCli;
-using testing::Utf8;
 using testutil::ReadBytes;
 using testutil::ScratchFolder;
+using testutil::Utf8;
 
 struct WriteCase {
   std::vector<std::string> settings;
