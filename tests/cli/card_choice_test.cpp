@@ -10,8 +10,8 @@
 namespace camtune::cli {
 namespace {
 
-using testing::RunCli;
-using testing::WithCards;
+using test_support::RunCli;
+using test_support::WithCards;
 using testutil::ScratchFolder;
 using testutil::Utf8;
 

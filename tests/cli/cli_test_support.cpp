@@ -4,7 +4,7 @@
 
 #include "settings/utf8.h"
 
-namespace camtune::cli::testing {
+namespace camtune::cli::test_support {
 namespace {
 
 // Refuses every byte, as a stream on /dev/full does.
@@ -67,4 +67,4 @@ std::string Joined(const std::vector<std::string>& args) {
   return text;
 }
 
-}  // namespace camtune::cli::testing
+}  // namespace camtune::cli::test_support

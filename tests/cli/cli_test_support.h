@@ -8,7 +8,7 @@
 #include "cli/paths.h"
 #include "cli/run.h"
 
-namespace camtune::cli::testing {
+namespace camtune::cli::test_support {
 
 // A leap day, so that the clock line's every field has two digits to show.
 inline constexpr LocalTime kPressed{2024, 2, 29, 23, 59, 59};
@@ -49,4 +49,4 @@ LookalikeFolders MakeLookalikeFolders(const std::filesystem::path& parent);
 // "write --video 4K": a case's arguments as a failure message shows them.
 std::string Joined(const std::vector<std::string>& args);
 
-}  // namespace camtune::cli::testing
+}  // namespace camtune::cli::test_support

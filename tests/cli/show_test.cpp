@@ -21,13 +21,13 @@
 namespace camtune::cli {
 namespace {
 
-using testing::RunCli;
+using test_support::RunCli;
 using testutil::ScratchFolder;
 using testutil::Utf8;
 
 constexpr std::string_view kValid = "20000101000000\n0\n4\n0\n0\n1\n0\n0\n";
 
-testing::Outcome ShowFile(std::string_view bytes) {
+test_support::Outcome ShowFile(std::string_view bytes) {
   const ScratchFolder folder;
   const auto file = folder.path() / "KVXconfig.bin";
   testutil::WriteBytes(file, bytes);

@@ -10,8 +10,8 @@
 namespace camtune::cli {
 namespace {
 
-using testing::RunCli;
-using testing::WithCards;
+using test_support::RunCli;
+using test_support::WithCards;
 using testutil::ReadBytes;
 using testutil::ScratchFolder;
 using testutil::Utf8;
@@ -63,7 +63,7 @@ TEST(WriteAll, NoCardIsStatusTwo) {
 // folder whose name holds U+FFFD where the odd byte was, and shown escaped.
 TEST(WriteAll, MountPointsThatAreNotUtf8AreKeptAsBytes) {
   const ScratchFolder root;
-  const auto [latin1, lookalike] = testing::MakeLookalikeFolders(root.path());
+  const auto [latin1, lookalike] = test_support::MakeLookalikeFolders(root.path());
 
   const auto result =
       RunCli({"write", "--all", "--set-clock", "NO"}, WithCards({{latin1.native(), "/dev/sdb1"}}));
