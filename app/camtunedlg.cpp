@@ -30,10 +30,6 @@ CcamtuneDlg::CcamtuneDlg(HWND parent)
     : Dialog(IDD_CAMTUNE_DIALOG, parent),
       m_hAppIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))) {}
 
-char16_t CcamtuneDlg::DriveLetterFromUnitMask(std::uint32_t unitMask) {
-  return camtune::DriveLetterFromUnitMask(unitMask);
-}
-
 const ui::MessageMap& CcamtuneDlg::GetMessageMap() const {
   static constexpr ui::MessageEntry kEntries[] = {
       ui::OnMessage<&CcamtuneDlg::OnSysCommand>(WM_SYSCOMMAND),

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "device/drive_detection.h"
 #include "pages/mpage1.h"
 #include "ui/dialog.h"
 #include "ui/tab_control.h"
@@ -14,8 +15,11 @@ class CcamtuneDlg : public ui::Dialog {
  public:
   explicit CcamtuneDlg(HWND parent = nullptr);
 
-  // The letter of the lowest drive in a volume notice's unit mask.
-  static char16_t DriveLetterFromUnitMask(std::uint32_t unitMask);
+  // The letter of the lowest drive in a volume notice's unit mask. The rule is
+  // the one the notice handling applies (device/drive_detection.h), where it
+  // is portable and tested natively; this names that very function, not a copy.
+  static constexpr char16_t (&DriveLetterFromUnitMask)(std::uint32_t) =
+      camtune::DriveLetterFromUnitMask;
 
  protected:
   BOOL OnInitDialog() override;

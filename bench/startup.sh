@@ -20,8 +20,8 @@ exe=$build/app/camtune.exe
 # Leave a session that was already up (tests may be using it) as it was.
 session_was_up=no
 [ -s "$build/wine-session/display" ] && session_was_up=yes
-"$repo/scripts/wine-session" start "$build"
-stop_session() { [ "$session_was_up" = yes ] || "$repo/scripts/wine-session" stop "$build"; }
+"$repo/scripts/wine/wine-session" start "$build"
+stop_session() { [ "$session_was_up" = yes ] || "$repo/scripts/wine/wine-session" stop "$build"; }
 trap stop_session EXIT
 
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
@@ -29,7 +29,7 @@ windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 echo "Start-up, process creation to visible main window ($runs runs each):"
 echo "  A = camtune.exe, B = baseline with the same windows and no logic"
 # camtune prints its NvUSB.dll notice on standard output; it is not ours to show.
-CAMTUNE_BUILD_DIR=$build "$repo/scripts/wine-run" "$build/bench/camtune_startup_timer.exe" "$runs" \
+CAMTUNE_BUILD_DIR=$build "$repo/scripts/wine/wine-run" "$build/bench/camtune_startup_timer.exe" "$runs" \
   "$(windows_path "$exe")" "$(windows_path "$build/bench/camtune_baseline.exe")" |
   grep -v '^Cannot find NvUSB.dll' | sed 's/^/  /'
 echo "  target: median ratio at most 1.050"

@@ -13,7 +13,7 @@ else()
 endif()
 
 # A 32-bit build's test skips where the host cannot run 32-bit programs; the
-# Wine scripts say so (scripts/wine-env) and exit with 77.
+# Wine scripts say so (scripts/wine/wine-env) and exit with 77.
 function(camtune_skip_without_wine32 test)
   if(CAMTUNE_TEST_PREFIX STREQUAL x86_)
     set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77
@@ -57,7 +57,7 @@ endfunction()
 # add_test with the Wine fixture and environment in the Windows builds, the name
 # with the build's prefix.
 #
-# Under Wine the test also gets a watchdog in scripts/wine-run that ends it a
+# Under Wine the test also gets a watchdog in scripts/wine/wine-run that ends it a
 # little before ctest would and lists the Wine processes still alive, which is
 # what one needs to know about a hang; ctest itself only says "Timeout".
 function(camtune_register_test name)

@@ -31,6 +31,7 @@ class StatusSink {
 };
 
 // The letter of the lowest of bits 0..25; 'A' + 26 ('[') when none is set.
+// The main window has it as its member CcamtuneDlg::DriveLetterFromUnitMask.
 char16_t DriveLetterFromUnitMask(std::uint32_t unitMask);
 
 // Handles one WM_DEVICECHANGE. record holds the notice record's bytes as the

@@ -8,7 +8,8 @@
 namespace camtune::cli {
 namespace {
 
-using testing::RunCli;
+using test_support::RunCli;
+using test_support::WithCards;
 using testutil::ScratchFolder;
 
 struct ArgumentErrorCase {
@@ -17,7 +18,7 @@ struct ArgumentErrorCase {
 };
 
 void PrintTo(const ArgumentErrorCase& c, std::ostream* os) {
-  *os << testing::Joined(c.args);
+  *os << test_support::Joined(c.args);
 }
 
 const ArgumentErrorCase kArgumentErrors[] = {
@@ -79,7 +80,7 @@ class ArgumentErrorTest : public ::testing::TestWithParam<ArgumentErrorCase> {};
 TEST_P(ArgumentErrorTest, NamesTheOffenderAndWritesNothing) {
   // A card is there to be written to, so that nothing written shows.
   const ScratchFolder card;
-  const auto result = RunCli(GetParam().args, testing::WithCards({{card.utf8(), "/dev/sdb1"}}));
+  const auto result = RunCli(GetParam().args, WithCards({{card.utf8(), "/dev/sdb1"}}));
 
   EXPECT_EQ(result.status, 2);
   EXPECT_TRUE(result.out.empty()) << result.out;

@@ -4,15 +4,16 @@
 
 #include "cli/paths.h"
 #include "cli_test_support.h"
+#include "path_text.h"
 #include "scratch_folder.h"
 
 namespace camtune::cli {
 namespace {
 
-using testing::RunCli;
-using testing::Utf8;
-using testing::WithCards;
+using test_support::RunCli;
+using test_support::WithCards;
 using testutil::ScratchFolder;
+using testutil::Utf8;
 
 TEST(CardChoice, WritesToTheOnlyCardAndSaysWhere) {
   const ScratchFolder card;

@@ -4,7 +4,7 @@
 
 #include "settings/utf8.h"
 
-namespace camtune::cli::testing {
+namespace camtune::cli::test_support {
 namespace {
 
 // Refuses every byte, as a stream on /dev/full does.
@@ -52,10 +52,6 @@ std::vector<NativeArg> NativeArgs(const std::vector<std::string>& utf8) {
   return args;
 }
 
-std::string Utf8(const std::filesystem::path& path) {
-  return ToUtf8(path.u16string());
-}
-
 #ifndef _WIN32  // Windows names are UTF-16, and any byte string is decoded
 LookalikeFolders MakeLookalikeFolders(const std::filesystem::path& parent) {
   LookalikeFolders folders{parent / "lat\xE9", parent / "lat\xEF\xBF\xBD"};
@@ -71,4 +67,4 @@ std::string Joined(const std::vector<std::string>& args) {
   return text;
 }
 
-}  // namespace camtune::cli::testing
+}  // namespace camtune::cli::test_support

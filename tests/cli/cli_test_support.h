@@ -8,7 +8,7 @@
 #include "cli/paths.h"
 #include "cli/run.h"
 
-namespace camtune::cli::testing {
+namespace camtune::cli::test_support {
 
 // A leap day, so that the clock line's every field has two digits to show.
 inline constexpr LocalTime kPressed{2024, 2, 29, 23, 59, 59};
@@ -35,9 +35,6 @@ Outcome RunWithFailingOutput(const std::vector<std::string>& args,
 
 std::vector<NativeArg> NativeArgs(const std::vector<std::string>& utf8);
 
-// A path in UTF-8, as a command line in these tests takes it.
-std::string Utf8(const std::filesystem::path& path);
-
 #ifndef _WIN32  // Windows names are UTF-16, and any byte string is decoded
 // Two folders made in parent whose names differ only where one holds a byte
 // that is not UTF-8 (Latin-1 "é") and the other U+FFFD, what a lossy decoding
@@ -52,4 +49,4 @@ LookalikeFolders MakeLookalikeFolders(const std::filesystem::path& parent);
 // "write --video 4K": a case's arguments as a failure message shows them.
 std::string Joined(const std::vector<std::string>& args);
 
-}  // namespace camtune::cli::testing
+}  // namespace camtune::cli::test_support

@@ -15,18 +15,19 @@
 
 #include "cli/paths.h"
 #include "cli_test_support.h"
+#include "path_text.h"
 #include "scratch_folder.h"
 
 namespace camtune::cli {
 namespace {
 
-using testing::RunCli;
-using testing::Utf8;
+using test_support::RunCli;
 using testutil::ScratchFolder;
+using testutil::Utf8;
 
 constexpr std::string_view kValid = "20000101000000\n0\n4\n0\n0\n1\n0\n0\n";
 
-testing::Outcome ShowFile(std::string_view bytes) {
+test_support::Outcome ShowFile(std::string_view bytes) {
   const ScratchFolder folder;
   const auto file = folder.path() / "KVXconfig.bin";
   testutil::WriteBytes(file, bytes);

@@ -11,15 +11,17 @@
 #include "cli/watch_command.h"
 #include "cli/arguments.h"
 #include "cli_test_support.h"
+#include "path_text.h"
 #include "scratch_folder.h"
 
 namespace camtune::cli {
 namespace {
 
-using testing::NativeArgs;
-using testing::Utf8;
+using test_support::NativeArgs;
+using test_support::WithCards;
 using testutil::ReadBytes;
 using testutil::ScratchFolder;
+using testutil::Utf8;
 
 constexpr std::string_view kFixedFile = "20000101000000\n0\n4\n0\n0\n1\n0\n0\n";
 
@@ -117,7 +119,7 @@ TEST_P(WatchTest, WritesEachNewMountingOnce) {
   ScriptedCards events(Volumes(c.before), steps);
   std::ostringstream out, err;
 
-  const int status = WatchCards(WatchRequest(c.count), {out, err}, testing::WithCards({}), events);
+  const int status = WatchCards(WatchRequest(c.count), {out, err}, WithCards({}), events);
 
   EXPECT_EQ(status, c.status) << err.str();
   EXPECT_EQ(events.waits(), c.waits);
@@ -154,7 +156,7 @@ TEST(WatchFailure, NamesTheCardAndTheCause) {
   ScriptedCards events({}, {{{gone, "/dev/sdz1", "7"}}});
   std::ostringstream out, err;
 
-  const int status = WatchCards(WatchRequest({}), {out, err}, testing::WithCards({}), events);
+  const int status = WatchCards(WatchRequest({}), {out, err}, WithCards({}), events);
 
   EXPECT_EQ(status, 1);
   EXPECT_EQ(out.str(), "");
@@ -168,12 +170,12 @@ TEST(WatchFailure, NamesTheCardAndTheCause) {
 // in the line for a verified card and in the one for a failed card alike.
 TEST(WatchNames, MountPointsThatAreNotUtf8AreKeptAsBytes) {
   const ScratchFolder root;
-  const auto [latin1, lookalike] = testing::MakeLookalikeFolders(root.path());
+  const auto [latin1, lookalike] = test_support::MakeLookalikeFolders(root.path());
   const std::string gone = (root / "gone\xE9").native();
   ScriptedCards events({}, {{{gone, "/dev/sdz1", "1"}, {latin1.native(), "/dev/sdb1", "2"}}});
   std::ostringstream out, err;
 
-  const int status = WatchCards(WatchRequest({}), {out, err}, testing::WithCards({}), events);
+  const int status = WatchCards(WatchRequest({}), {out, err}, WithCards({}), events);
 
   EXPECT_EQ(status, 1);
   EXPECT_EQ(out.str(), "Verified " + root.utf8() + "/lat\\xE9/KVXconfig.bin (card 1)\n");
@@ -190,7 +192,7 @@ TEST(WatchClock, EachCardGetsTheTimeOfItsWrite) {
   const ScratchFolder first, second;
   ScriptedCards events({}, {{{first.utf8(), "", "1"}}, {{second.utf8(), "", "2"}}});
   int calls = 0;
-  Surroundings surroundings = testing::WithCards({});
+  Surroundings surroundings = WithCards({});
   surroundings.now = [&calls] { return LocalTime{2026, 12, 14, 10, 0, ++calls}; };
   std::ostringstream out, err;
 

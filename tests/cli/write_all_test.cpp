@@ -4,16 +4,17 @@
 
 #include "cli/paths.h"
 #include "cli_test_support.h"
+#include "path_text.h"
 #include "scratch_folder.h"
 
 namespace camtune::cli {
 namespace {
 
-using testing::RunCli;
-using testing::Utf8;
-using testing::WithCards;
+using test_support::RunCli;
+using test_support::WithCards;
 using testutil::ReadBytes;
 using testutil::ScratchFolder;
+using testutil::Utf8;
 
 constexpr std::string_view kFixedFile = "20000101000000\n0\n4\n0\n0\n1\n0\n0\n";
 
@@ -62,7 +63,7 @@ TEST(WriteAll, NoCardIsStatusTwo) {
 // folder whose name holds U+FFFD where the odd byte was, and shown escaped.
 TEST(WriteAll, MountPointsThatAreNotUtf8AreKeptAsBytes) {
   const ScratchFolder root;
-  const auto [latin1, lookalike] = testing::MakeLookalikeFolders(root.path());
+  const auto [latin1, lookalike] = test_support::MakeLookalikeFolders(root.path());
 
   const auto result =
       RunCli({"write", "--all", "--set-clock", "NO"}, WithCards({{latin1.native(), "/dev/sdb1"}}));

@@ -10,16 +10,19 @@
 #include "cli/show_command.h"
 #include "cli/vocabulary.h"
 #include "cli_test_support.h"
+#include "path_text.h"
 #include "scratch_folder.h"
 
 namespace camtune::cli {
 namespace {
 
-using testing::kPressed;
-using testing::RunCli;
-using testing::Utf8;
+using test_support::kPressed;
+using test_support::RunCli;
+using test_support::RunWithFailingOutput;
+using test_support::WithCards;
 using testutil::ReadBytes;
 using testutil::ScratchFolder;
+using testutil::Utf8;
 
 struct WriteCase {
   std::vector<std::string> settings;
@@ -29,7 +32,7 @@ struct WriteCase {
 };
 
 void PrintTo(const WriteCase& c, std::ostream* os) {
-  *os << testing::Joined(c.settings);
+  *os << test_support::Joined(c.settings);
 }
 
 const WriteCase kWriteCases[] = {
@@ -63,7 +66,7 @@ std::vector<std::string> Command(std::vector<std::string> args,
 
 // What write was asked for, as show should describe it.
 ConfigContents Requested(const std::vector<std::string>& settings) {
-  const Request request = ParseArguments(testing::NativeArgs(Command({"write"}, settings)));
+  const Request request = ParseArguments(test_support::NativeArgs(Command({"write"}, settings)));
   ConfigContents contents{.clock = kPressed, .values = {}};
   for (size_t line = 0; line < kFileLineOrder.size(); ++line) {
     contents.values[line] = &DefaultOf(kFileLineOrder[line]);
@@ -129,9 +132,8 @@ TEST(OutputFailure, EveryCommandFailsWhenItsOutputCannotBeWritten) {
       {"write", "--to", folder.utf8()}, {"write", "--all"},
   };
   for (const auto& args : commands) {
-    SCOPED_TRACE(testing::Joined(args));
-    const auto result =
-        testing::RunWithFailingOutput(args, testing::WithCards({{folder.utf8(), "/dev/sdb1"}}));
+    SCOPED_TRACE(test_support::Joined(args));
+    const auto result = RunWithFailingOutput(args, WithCards({{folder.utf8(), "/dev/sdb1"}}));
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("standard output"), std::string::npos) << result.err;
   }
@@ -144,7 +146,7 @@ TEST(NativeArguments, UnpairedSurrogateIsKept) {
   const ScratchFolder folder;
   const std::wstring odd = (folder / L"missing").native() + L"\\x" + wchar_t{0xD800} + L"y";
 
-  const auto result = testing::RunNative({L"write", L"--to", odd});
+  const auto result = test_support::RunNative({L"write", L"--to", odd});
 
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("x\\uD800y"), std::string::npos) << result.err;
@@ -202,7 +204,7 @@ TEST(NativeArguments, FolderNamesThatAreNotUtf8AreKeptAsBytes) {
     std::filesystem::create_directory(lookalike);
     {
       const InFolder inside(c.workingDirectory);
-      const auto result = testing::RunNative({"write", "--set-clock", "NO", "--to", c.to});
+      const auto result = test_support::RunNative({"write", "--set-clock", "NO", "--to", c.to});
       ASSERT_EQ(result.status, 0) << result.err;
       EXPECT_TRUE(result.out.ends_with(c.shown)) << result.out;
     }

@@ -7,7 +7,7 @@
 #
 #   camtune_use_hotplug_session(<test>)   # <test> as registered, "win_" prefix included
 #
-# The test then runs under scripts/wine-run in that session, with
+# The test then runs under scripts/wine/wine-run in that session, with
 # CAMTUNE_HOTPLUG_STATE naming the session's folder (see README.md there).
 set(CAMTUNE_HOTPLUG_STATE ${CMAKE_BINARY_DIR}/hotplug)
 set(CAMTUNE_HOTPLUG_SCRIPTS ${CMAKE_CURRENT_LIST_DIR})

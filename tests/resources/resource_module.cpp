@@ -85,7 +85,10 @@ const Processor& CamtuneProcessor() {
 }
 
 std::wstring CamtuneExePath() {
-  const char* built = Setting("CAMTUNE_TEST_EXE", CAMTUNE_EXE_PATH);
+  return WindowsPath(Setting("CAMTUNE_TEST_EXE", CAMTUNE_EXE_PATH));
+}
+
+std::wstring WindowsPath(const char* built) {
   // Wine's kernel32 translates a host path to the drive path that reaches it;
   // on Windows the build path is already a Windows path.
   using ToDos = LPWSTR(CDECL*)(LPCSTR);

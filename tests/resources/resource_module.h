@@ -47,6 +47,9 @@ struct Processor {
 std::wstring CamtuneExePath();
 const Processor& CamtuneProcessor();
 
+// A path as the build gives it (a host path under Wine) as a Windows path.
+std::wstring WindowsPath(const char* built);
+
 // The program, opened once for all tests of this run.
 const ResourceModule& Camtune();
 

@@ -7,15 +7,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "path_text.h"
+
 namespace camtune::testutil {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
 
 std::string NameOf(const fs::directory_entry& entry) {
   return Utf8(entry.path().filename());

@@ -4,7 +4,7 @@
 The glyph is a small camera drawn from a few shapes, so the icon can be changed
 here and regenerated instead of being edited as a binary:
 
-    scripts/make-icon.py [output]     (default: res/camtune.ico beside this script)
+    res/make-icon.py [output]     (default: camtune.ico beside this script)
 """
 
 import pathlib
@@ -79,7 +79,7 @@ def icon_bytes():
 
 
 def main():
-    default = pathlib.Path(__file__).resolve().parent.parent / "res" / "camtune.ico"
+    default = pathlib.Path(__file__).resolve().parent / "camtune.ico"
     out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else default
     out.write_bytes(icon_bytes())
 
