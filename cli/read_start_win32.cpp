@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cli/read_start.h"
+#include "settings/unique_handle.h"
 #include "settings/utf8.h"
 
 namespace camtune::cli {
@@ -24,20 +25,6 @@ namespace {
   throw ReadError(words.empty() ? "system error " + std::to_string(code) : ToUtf8(words));
 }
 
-class Handle {
- public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  ~Handle() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
 }  // namespace
 
 std::string ReadStart(const std::filesystem::path& file, std::size_t limit) {
@@ -45,9 +32,10 @@ std::string ReadStart(const std::filesystem::path& file, std::size_t limit) {
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     throw ReadError(kFolderNotFile);
   }
-  const Handle handle(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (handle.get() == INVALID_HANDLE_VALUE) FailWithLastError();
+  const UniqueHandle handle(CreateFileW(file.c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!handle) FailWithLastError();
   if (GetFileType(handle.get()) != FILE_TYPE_DISK) throw ReadError(kNotRegularFile);
   std::string bytes(limit, '\0');
   DWORD got = 0;

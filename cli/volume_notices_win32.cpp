@@ -6,8 +6,10 @@
 #include <dbt.h>
 
 #include <atomic>
+#include <utility>
 
 #include "cli/card_events.h"
+#include "settings/unique_handle.h"
 
 namespace camtune::cli {
 namespace {
@@ -80,19 +82,18 @@ class VolumeNotices : public CardEvents {
       : windowClass_(std::move(windowClass)), window_(window) {
     g_stopAsked = false;
     g_watchWindow = window_;
-    g_watchEnded = ended_;
+    g_watchEnded = ended_.get();
     SetConsoleCtrlHandler(OnConsoleControl, TRUE);
   }
   VolumeNotices(const VolumeNotices&) = delete;
   VolumeNotices& operator=(const VolumeNotices&) = delete;
   ~VolumeNotices() override {
     // A close handler waiting on the event lets the process end from here on.
-    SetEvent(ended_);
+    SetEvent(ended_.get());
     SetConsoleCtrlHandler(OnConsoleControl, FALSE);
     g_watchWindow = nullptr;
     g_watchEnded = nullptr;
     DestroyWindow(window_);
-    CloseHandle(ended_);
   }
 
   std::vector<Volume> Cards() override { return FindCards(); }
@@ -112,7 +113,7 @@ class VolumeNotices : public CardEvents {
  private:
   std::unique_ptr<WindowClass> windowClass_;
   HWND window_;
-  HANDLE ended_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  UniqueHandle ended_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
 };
 
 }  // namespace

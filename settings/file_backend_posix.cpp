@@ -13,6 +13,7 @@
 #include "settings/errno_causes.h"
 #include "settings/error_causes.h"
 #include "settings/file_backend.h"
+#include "settings/unique_handle.h"
 #include "settings/utf8.h"
 
 namespace camtune {
@@ -64,27 +65,12 @@ IoResult LastError() {
   return ErrnoFailure(errno);
 }
 
-class UniqueFd {
- public:
-  explicit UniqueFd(int fd) : fd_(fd) {}
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-  ~UniqueFd() { Close(); }
-
-  int get() const { return fd_; }
-  int Release() { return std::exchange(fd_, -1); }
-  int Close() { return fd_ < 0 ? 0 : ::close(std::exchange(fd_, -1)); }
-
- private:
-  int fd_;
-};
-
 // While it exists it holds an exclusive lock on the file through a second
 // descriptor, so that the lock outlives Close() and lasts through the rename:
 // other writers take an unlocked temporary file for one left behind.
 class PosixNewFile : public NewFile {
  public:
-  PosixNewFile(int fd, int lockFd) : fd_(fd), lockFd_(lockFd) {}
+  PosixNewFile(UniqueFd fd, UniqueFd lockFd) : fd_(std::move(fd)), lockFd_(std::move(lockFd)) {}
 
   IoResult Write(std::string_view bytes, std::size_t& written) override {
     written = 0;
@@ -100,7 +86,7 @@ class PosixNewFile : public NewFile {
 
   IoResult Flush() override { return ::fsync(fd_.get()) == 0 ? IoResult() : LastError(); }
 
-  IoResult Close() override { return fd_.Close() == 0 ? IoResult() : LastError(); }
+  IoResult Close() override { return fd_.Close() ? IoResult() : LastError(); }
 
  private:
   UniqueFd fd_;
@@ -126,7 +112,7 @@ IoResult WorkingDirectory(fs::path& folder) {
 // failure means the rename may not be on the medium.
 IoResult SyncFolderOf(const fs::path& path) {
   const UniqueFd fd(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() < 0 || ::fsync(fd.get()) == 0) return {};
+  if (!fd || ::fsync(fd.get()) == 0) return {};
   return FolderSyncFailureMatters(errno) ? LastError() : IoResult();
 }
 
@@ -185,14 +171,14 @@ class PosixFileBackend : public FileBackend {
   // is then no longer named by path, and the name counts as taken.
   IoResult CreateNew(const fs::path& path, std::unique_ptr<NewFile>& file) override {
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (fd.get() < 0) return LastError();
+    if (!fd) return LastError();
     UniqueFd lockFd(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
-    if (lockFd.get() < 0) return LastError();
+    if (!lockFd) return LastError();
     while (::flock(lockFd.get(), LOCK_EX) != 0) {
       if (errno != EINTR) return LastError();
     }
     if (!StillNamedBy(fd.get(), path)) return ErrnoFailure(EEXIST);
-    file = std::make_unique<PosixNewFile>(fd.Release(), lockFd.Release());
+    file = std::make_unique<PosixNewFile>(std::move(fd), std::move(lockFd));
     return {};
   }
 
@@ -209,7 +195,7 @@ class PosixFileBackend : public FileBackend {
   void RemoveStale(const fs::path& path) override {
     const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    if (!fd || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
     if (TryLock(fd.get()) && StillNamedBy(fd.get(), path)) ::unlink(path.c_str());
   }
 

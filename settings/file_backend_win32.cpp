@@ -6,6 +6,7 @@
 
 #include "settings/error_causes.h"
 #include "settings/file_backend.h"
+#include "settings/unique_handle.h"
 
 namespace camtune {
 namespace {
@@ -67,23 +68,6 @@ DWORD RefineNotFound(const SystemPath& path, DWORD code) {
   return GetDriveTypeW(root.c_str()) == DRIVE_NO_ROOT_DIR ? ERROR_INVALID_DRIVE : code;
 }
 
-class UniqueHandle {
- public:
-  explicit UniqueHandle(HANDLE handle) : handle_(handle) {}
-  UniqueHandle(const UniqueHandle&) = delete;
-  UniqueHandle& operator=(const UniqueHandle&) = delete;
-  ~UniqueHandle() { Close(); }
-
-  HANDLE get() const { return handle_; }
-  bool Close() {
-    return handle_ == INVALID_HANDLE_VALUE ||
-           CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
-  }
-
- private:
-  HANDLE handle_;
-};
-
 bool IsFolder(const SystemPath& path) {
   const DWORD attributes = GetFileAttributesW(Wide(path));
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -100,8 +84,7 @@ DWORD RefineReplaceFailure(const SystemPath& target, DWORD code) {
   constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
   const UniqueHandle probe(CreateFileW(Wide(target), DELETE, kShareAll, nullptr, OPEN_EXISTING,
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
-  const bool held =
-      probe.get() == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION;
+  const bool held = !probe && GetLastError() == ERROR_SHARING_VIOLATION;
   return held ? ERROR_SHARING_VIOLATION : code;
 }
 
@@ -129,7 +112,7 @@ bool MayClearSoon(DWORD code) {
 
 class Win32NewFile : public NewFile {
  public:
-  explicit Win32NewFile(HANDLE handle) : handle_(handle) {}
+  explicit Win32NewFile(UniqueHandle handle) : handle_(std::move(handle)) {}
 
   // One WriteFile, as the text is a few dozen bytes; a partial write is left
   // for the caller to report.
@@ -181,12 +164,10 @@ class Win32FileBackend : public FileBackend {
 
   // Share mode 0: nobody else can open the file while it is being written.
   IoResult CreateNew(const SystemPath& path, std::unique_ptr<NewFile>& file) override {
-    const HANDLE handle = CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-      return Win32Failure(RefineNotFound(path, GetLastError()));
-    }
-    file = std::make_unique<Win32NewFile>(handle);
+    UniqueHandle handle(CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle) return Win32Failure(RefineNotFound(path, GetLastError()));
+    file = std::make_unique<Win32NewFile>(std::move(handle));
     return {};
   }
 

@@ -15,6 +15,7 @@
 #include "cli/interruption.h"
 #include "scratch_folder.h"
 #include "settings/atomic_write.h"
+#include "settings/unique_handle.h"
 
 namespace camtune::cli {
 namespace {
@@ -98,6 +99,7 @@ TEST(Interruption, EndingSignalRemovesTheTemporaryFileAndEndsTheProgram) {
     testutil::WriteBytes(target, kOldBytes);
     int began[2];
     ASSERT_EQ(::pipe(began), 0);
+    const UniqueFd beganRead(began[0]), beganWrite(began[1]);
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -106,8 +108,6 @@ TEST(Interruption, EndingSignalRemovesTheTemporaryFileAndEndsTheProgram) {
     ::kill(child, flushing ? signal : SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    ::close(began[0]);
-    ::close(began[1]);
 
     ASSERT_TRUE(flushing) << "the write never reached its flush";
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
@@ -140,18 +140,19 @@ TEST(Interruption, WatchTakesTheSignalsAndHandsThemBackWhenItEnds) {
     SCOPED_TRACE(::strsignal(signal));
     int stopped[2];
     ASSERT_EQ(::pipe(stopped), 0);
+    UniqueFd stoppedRead(stopped[0]), stoppedWrite(stopped[1]);
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) WatchInChild(signal, stopped[1]);
-    ::close(stopped[1]);
+    // Only the child holds the writing end now: if it dies, the reading end sees the end.
+    stoppedWrite.Close();
     pollfd ready{stopped[0], POLLIN, 0};
     char byte = 0;
     const bool answered = ::poll(&ready, 1, kWaitMs) == 1 && ::read(stopped[0], &byte, 1) == 1;
     if (!answered) ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    ::close(stopped[0]);
 
     ASSERT_TRUE(answered) << "the watch ended without a word, status " << status;
     EXPECT_EQ(byte, 's') << "the signal did not reach the watch as a stop";

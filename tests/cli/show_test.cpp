@@ -16,6 +16,9 @@
 #include "cli/paths.h"
 #include "cli_test_support.h"
 #include "scratch_folder.h"
+#ifndef _WIN32
+#include "settings/unique_handle.h"
+#endif
 
 namespace camtune::cli {
 namespace {
@@ -132,8 +135,7 @@ TEST(Show, RefusesANamedPipeWithoutWaitingForAWriter) {
   auto shown = std::async(std::launch::async, [&] { return RunCli({"show", Utf8(pipe)}); });
   if (shown.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
     // Free the blocked reader, so that the test can end.
-    const int writer = ::open(pipe.c_str(), O_WRONLY);
-    if (writer >= 0) ::close(writer);
+    const UniqueFd writer(::open(pipe.c_str(), O_WRONLY));
     FAIL() << "show is waiting on the pipe";
   }
   const auto result = shown.get();
