@@ -27,49 +27,33 @@ constexpr int kWaitMs = 10'000;
 
 // A card that takes its time to flush: the flush says it has begun on a pipe,
 // then waits far longer than the test.
-class SlowFlushFile : public NewFile {
+class SlowFlushFile : public ForwardingNewFile {
  public:
-  SlowFlushFile(std::unique_ptr<NewFile> real, int began) : real_(std::move(real)), began_(began) {}
-  IoResult Write(std::string_view bytes, std::size_t& written) override {
-    return real_->Write(bytes, written);
-  }
+  SlowFlushFile(std::unique_ptr<NewFile> real, int began)
+      : ForwardingNewFile(std::move(real)), began_(began) {}
   IoResult Flush() override {
     const char byte = 1;
     (void)!::write(began_, &byte, 1);
     ::sleep(60);
-    return real_->Flush();
+    return ForwardingNewFile::Flush();
   }
-  IoResult Close() override { return real_->Close(); }
 
  private:
-  std::unique_ptr<NewFile> real_;
   int began_;
 };
 
-class SlowFlushBackend : public FileBackend {
+class SlowFlushBackend : public ForwardingFileBackend {
  public:
-  explicit SlowFlushBackend(int began) : began_(began) {}
-  IoResult FullPath(const SystemPath& path, SystemPath& full) override {
-    return real_->FullPath(path, full);
-  }
-  IoResult ToAnsi(std::u16string_view text, std::string& bytes) override {
-    return real_->ToAnsi(text, bytes);
-  }
+  explicit SlowFlushBackend(int began)
+      : ForwardingFileBackend(MakeSystemFileBackend()), began_(began) {}
   IoResult CreateNew(const SystemPath& path, std::unique_ptr<NewFile>& file) override {
     std::unique_ptr<NewFile> real;
-    if (IoResult error = real_->CreateNew(path, real)) return error;
+    if (IoResult error = inner().CreateNew(path, real)) return error;
     file = std::make_unique<SlowFlushFile>(std::move(real), began_);
     return {};
   }
-  IoResult Replace(const SystemPath& from, const SystemPath& to) override {
-    return real_->Replace(from, to);
-  }
-  void Remove(const SystemPath& path) override { real_->Remove(path); }
-  void RemoveStale(const SystemPath& path) override { real_->RemoveStale(path); }
-  bool Exists(const SystemPath& path) override { return real_->Exists(path); }
 
  private:
-  std::unique_ptr<FileBackend> real_ = MakeSystemFileBackend();
   int began_;
 };
 
