@@ -9,19 +9,19 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <utility>
 
 #include "cli/card_events.h"
 #include "cli/removable_mounts.h"
+#include "settings/error_causes.h"
 #include "settings/unique_handle.h"
 
 namespace camtune::cli {
 namespace {
 
 std::string Cause(std::string_view what) {
-  return std::string(what) + ": " + std::strerror(errno);
+  return std::string(what) + ": " + DescribeLastSystemError();
 }
 
 // Newer kernels (6.8 on) give each mounting a 64-bit number never used again;

@@ -6,17 +6,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 #include <utility>
 
 #include "cli/read_start.h"
+#include "settings/error_causes.h"
 #include "settings/unique_handle.h"
 
 namespace camtune::cli {
 namespace {
 
 [[noreturn]] void FailWithErrno() {
-  throw ReadError(std::generic_category().message(errno));
+  throw ReadError(DescribeLastSystemError());
 }
 
 }  // namespace

@@ -5,24 +5,14 @@
 #include <utility>
 
 #include "cli/read_start.h"
+#include "settings/error_causes.h"
 #include "settings/unique_handle.h"
-#include "settings/utf8.h"
 
 namespace camtune::cli {
 namespace {
 
 [[noreturn]] void FailWithLastError() {
-  const DWORD code = GetLastError();
-  wchar_t* text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::u16string words(reinterpret_cast<const char16_t*>(text), length);
-  LocalFree(text);
-  while (!words.empty() && (words.back() == u'\n' || words.back() == u'\r' || words.back() == u'.')) {
-    words.pop_back();
-  }
-  throw ReadError(words.empty() ? "system error " + std::to_string(code) : ToUtf8(words));
+  throw ReadError(DescribeLastSystemError());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "cli/card_events.h"
+#include "settings/error_causes.h"
 #include "settings/unique_handle.h"
 
 namespace camtune::cli {
@@ -54,6 +55,11 @@ LRESULT CALLBACK VolumeNoticeProc(HWND window, UINT message, WPARAM wParam, LPAR
     return TRUE;
   }
   return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// What failed, and why in the words every command uses.
+std::string Cause(std::string_view what) {
+  return std::string(what) + ": " + DescribeLastSystemError();
 }
 
 class WindowClass {
@@ -121,16 +127,14 @@ class VolumeNotices : public CardEvents {
 std::unique_ptr<CardEvents> WatchSystemCards(std::string& error) {
   auto windowClass = std::make_unique<WindowClass>();
   if (!windowClass->registered()) {
-    error = "cannot register the window class for volume notices (error " +
-            std::to_string(GetLastError()) + ")";
+    error = Cause("cannot register the window class for volume notices");
     return nullptr;
   }
   // Hidden, top-level (no parent, not HWND_MESSAGE): broadcasts reach it.
   const HWND window = CreateWindowExW(0, kWindowClass, L"camtune-cli", WS_POPUP, 0, 0, 0, 0,
                                       nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (window == nullptr) {
-    error = "cannot create the window for volume notices (error " +
-            std::to_string(GetLastError()) + ")";
+    error = Cause("cannot create the window for volume notices");
     return nullptr;
   }
   return std::make_unique<VolumeNotices>(std::move(windowClass), window);

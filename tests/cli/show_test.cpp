@@ -104,6 +104,52 @@ TEST(Show, ReportsAFileThatCannotBeRead) {
   EXPECT_TRUE(result.out.empty());
 }
 
+// A cause reads the same whichever command meets it: write and show take their
+// words from one table.
+struct SameCauseCase {
+  std::string_view name;
+  bool fileInTheWay;  // a file stands where the folder should be; else nothing does
+  std::string_view cause;
+};
+
+void PrintTo(const SameCauseCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const SameCauseCase kSameCauseCases[] = {
+    {"MissingFolder", false, "the path was not found"},
+#ifdef _WIN32
+    {"FileWhereTheFolderShouldBe", true, "the path was not found"},
+#else
+    {"FileWhereTheFolderShouldBe", true,
+     "the path was not found: a part of it is a file, not a folder"},
+#endif
+};
+
+class SameCauseTest : public ::testing::TestWithParam<SameCauseCase> {};
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+TEST_P(SameCauseTest, ShowSaysWhatWriteSays) {
+  const ScratchFolder folder;
+  const auto absent = folder.path() / "absent";
+  if (GetParam().fileInTheWay) testutil::WriteBytes(absent, "");
+  const std::string cause(GetParam().cause);
+
+  const auto written = RunCli({"write", "--to", Utf8(absent)});
+  const auto shown = RunCli({"show", Utf8(absent / "KVXconfig.bin")});
+
+  EXPECT_EQ(written.status, 1);
+  EXPECT_TRUE(EndsWith(written.err, ": " + cause + ".\n")) << written.err;
+  EXPECT_EQ(shown.status, 1);
+  EXPECT_TRUE(EndsWith(shown.err, ": " + cause + "\n")) << shown.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, SameCauseTest, ::testing::ValuesIn(kSameCauseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Not a file: refused with the reason, never read or waited on.
 TEST(Show, RefusesWhatIsNotARegularFile) {
   const ScratchFolder folder;
