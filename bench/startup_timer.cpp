@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/unique_handle.h"
+
 namespace {
 
 constexpr DWORD kPollSleepMs = 1;
@@ -75,6 +77,8 @@ std::optional<double> TimeStartup(const wchar_t* program) {
                       &startup, &info)) {
     return std::nullopt;
   }
+  const camtune::UniqueHandle thread(info.hThread);
+  const camtune::UniqueHandle process(info.hProcess);
   HWND window = nullptr;
   while ((window = VisibleMainWindow(info.dwProcessId)) == nullptr &&
          watch.Seconds() < kGiveUpSeconds) {
@@ -82,11 +86,9 @@ std::optional<double> TimeStartup(const wchar_t* program) {
   }
   const double seconds = watch.Seconds();
   if (window != nullptr) PostMessageW(window, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(info.hProcess, kExitWaitMs) != WAIT_OBJECT_0) {
-    TerminateProcess(info.hProcess, 1);
+  if (WaitForSingleObject(process.get(), kExitWaitMs) != WAIT_OBJECT_0) {
+    TerminateProcess(process.get(), 1);
   }
-  CloseHandle(info.hThread);
-  CloseHandle(info.hProcess);
   if (window == nullptr) return std::nullopt;
   return seconds;
 }

@@ -47,19 +47,13 @@ class SignalsHeld {
 
 // The system backend; each step that creates, places or removes the
 // temporary file updates what the handler removes.
-class InterruptibleBackend : public FileBackend {
+class InterruptibleBackend : public ForwardingFileBackend {
  public:
-  explicit InterruptibleBackend(std::unique_ptr<FileBackend> real) : real_(std::move(real)) {}
+  using ForwardingFileBackend::ForwardingFileBackend;
 
-  IoResult FullPath(const fs::path& path, fs::path& full) override {
-    return real_->FullPath(path, full);
-  }
-  IoResult ToAnsi(std::u16string_view text, std::string& bytes) override {
-    return real_->ToAnsi(text, bytes);
-  }
   IoResult CreateNew(const fs::path& path, std::unique_ptr<NewFile>& file) override {
     const SignalsHeld held;
-    IoResult error = real_->CreateNew(path, file);
+    IoResult error = inner().CreateNew(path, file);
     const std::string& bytes = path.native();
     if (!error && bytes.size() < sizeof pendingTemp) {
       std::memcpy(pendingTemp, bytes.c_str(), bytes.size() + 1);
@@ -69,20 +63,15 @@ class InterruptibleBackend : public FileBackend {
   }
   IoResult Replace(const fs::path& from, const fs::path& to) override {
     const SignalsHeld held;
-    IoResult error = real_->Replace(from, to);
+    IoResult error = inner().Replace(from, to);
     if (!error) tempPending = 0;
     return error;
   }
   void Remove(const fs::path& path) override {
     const SignalsHeld held;
-    real_->Remove(path);
+    inner().Remove(path);
     tempPending = 0;
   }
-  void RemoveStale(const fs::path& path) override { real_->RemoveStale(path); }
-  bool Exists(const fs::path& path) override { return real_->Exists(path); }
-
- private:
-  std::unique_ptr<FileBackend> real_;
 };
 
 }  // namespace

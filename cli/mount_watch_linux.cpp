@@ -9,31 +9,19 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
+#include <utility>
 
 #include "cli/card_events.h"
 #include "cli/removable_mounts.h"
+#include "settings/error_causes.h"
+#include "settings/unique_handle.h"
 
 namespace camtune::cli {
 namespace {
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 std::string Cause(std::string_view what) {
-  return std::string(what) + ": " + std::strerror(errno);
+  return std::string(what) + ": " + DescribeLastSystemError();
 }
 
 // Newer kernels (6.8 on) give each mounting a 64-bit number never used again;
@@ -67,8 +55,10 @@ class MountWatch : public CardEvents {
  public:
   // The signals stay blocked for the watch's whole life: a stop can then never
   // land inside a write, and is read from the signalfd between cards.
-  MountWatch(sigset_t previousMask, int mountInfo, int signals)
-      : previousMask_(previousMask), mountInfo_(mountInfo), signals_(signals) {}
+  MountWatch(sigset_t previousMask, UniqueFd mountInfo, UniqueFd signals)
+      : previousMask_(previousMask),
+        mountInfo_(std::move(mountInfo)),
+        signals_(std::move(signals)) {}
 
   ~MountWatch() override {
     while (TakeSignal()) {
@@ -124,30 +114,29 @@ class MountWatch : public CardEvents {
   }
 
   sigset_t previousMask_;
-  FileDescriptor mountInfo_;
-  FileDescriptor signals_;
+  UniqueFd mountInfo_;
+  UniqueFd signals_;
   bool stopAsked_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<CardEvents> WatchSystemCards(std::string& error) {
-  const int mountInfo = open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
-  if (mountInfo < 0) {
+  UniqueFd mountInfo(open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC));
+  if (!mountInfo) {
     error = Cause("cannot open /proc/self/mountinfo");
     return nullptr;
   }
   const sigset_t stops = StopSignals();
   sigset_t previousMask;
   sigprocmask(SIG_BLOCK, &stops, &previousMask);
-  const int signals = signalfd(-1, &stops, SFD_NONBLOCK | SFD_CLOEXEC);
-  if (signals < 0) {
+  UniqueFd signals(signalfd(-1, &stops, SFD_NONBLOCK | SFD_CLOEXEC));
+  if (!signals) {
     error = Cause("cannot follow the stop signals");
     sigprocmask(SIG_SETMASK, &previousMask, nullptr);
-    close(mountInfo);
     return nullptr;
   }
-  return std::make_unique<MountWatch>(previousMask, mountInfo, signals);
+  return std::make_unique<MountWatch>(previousMask, std::move(mountInfo), std::move(signals));
 }
 
 }  // namespace camtune::cli

@@ -6,37 +6,24 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 #include <utility>
 
 #include "cli/read_start.h"
+#include "settings/error_causes.h"
+#include "settings/unique_handle.h"
 
 namespace camtune::cli {
 namespace {
 
 [[noreturn]] void FailWithErrno() {
-  throw ReadError(std::generic_category().message(errno));
+  throw ReadError(DescribeLastSystemError());
 }
-
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
 std::string ReadStart(const std::filesystem::path& file, std::size_t limit) {
-  const Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) FailWithErrno();
+  const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd) FailWithErrno();
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) FailWithErrno();
   if (S_ISDIR(info.st_mode)) throw ReadError(kFolderNotFile);

@@ -6,8 +6,11 @@
 #include <dbt.h>
 
 #include <atomic>
+#include <utility>
 
 #include "cli/card_events.h"
+#include "settings/error_causes.h"
+#include "settings/unique_handle.h"
 
 namespace camtune::cli {
 namespace {
@@ -54,6 +57,11 @@ LRESULT CALLBACK VolumeNoticeProc(HWND window, UINT message, WPARAM wParam, LPAR
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// What failed, and why in the words every command uses.
+std::string Cause(std::string_view what) {
+  return std::string(what) + ": " + DescribeLastSystemError();
+}
+
 class WindowClass {
  public:
   WindowClass() {
@@ -80,19 +88,18 @@ class VolumeNotices : public CardEvents {
       : windowClass_(std::move(windowClass)), window_(window) {
     g_stopAsked = false;
     g_watchWindow = window_;
-    g_watchEnded = ended_;
+    g_watchEnded = ended_.get();
     SetConsoleCtrlHandler(OnConsoleControl, TRUE);
   }
   VolumeNotices(const VolumeNotices&) = delete;
   VolumeNotices& operator=(const VolumeNotices&) = delete;
   ~VolumeNotices() override {
     // A close handler waiting on the event lets the process end from here on.
-    SetEvent(ended_);
+    SetEvent(ended_.get());
     SetConsoleCtrlHandler(OnConsoleControl, FALSE);
     g_watchWindow = nullptr;
     g_watchEnded = nullptr;
     DestroyWindow(window_);
-    CloseHandle(ended_);
   }
 
   std::vector<Volume> Cards() override { return FindCards(); }
@@ -112,7 +119,7 @@ class VolumeNotices : public CardEvents {
  private:
   std::unique_ptr<WindowClass> windowClass_;
   HWND window_;
-  HANDLE ended_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  UniqueHandle ended_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
 };
 
 }  // namespace
@@ -120,16 +127,14 @@ class VolumeNotices : public CardEvents {
 std::unique_ptr<CardEvents> WatchSystemCards(std::string& error) {
   auto windowClass = std::make_unique<WindowClass>();
   if (!windowClass->registered()) {
-    error = "cannot register the window class for volume notices (error " +
-            std::to_string(GetLastError()) + ")";
+    error = Cause("cannot register the window class for volume notices");
     return nullptr;
   }
   // Hidden, top-level (no parent, not HWND_MESSAGE): broadcasts reach it.
   const HWND window = CreateWindowExW(0, kWindowClass, L"camtune-cli", WS_POPUP, 0, 0, 0, 0,
                                       nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (window == nullptr) {
-    error = "cannot create the window for volume notices (error " +
-            std::to_string(GetLastError()) + ")";
+    error = Cause("cannot create the window for volume notices");
     return nullptr;
   }
   return std::make_unique<VolumeNotices>(std::move(windowClass), window);

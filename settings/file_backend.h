@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "settings/config_file.h"
 #include "settings/native_path.h"
@@ -71,5 +72,51 @@ class FileBackend {
 };
 
 std::unique_ptr<FileBackend> MakeSystemFileBackend();
+
+// Passes every call on to the file it wraps; a wrapper overrides only the
+// steps it changes.
+class ForwardingNewFile : public NewFile {
+ public:
+  explicit ForwardingNewFile(std::unique_ptr<NewFile> inner) : inner_(std::move(inner)) {}
+
+  IoResult Write(std::string_view bytes, std::size_t& written) override {
+    return inner_->Write(bytes, written);
+  }
+  IoResult Flush() override { return inner_->Flush(); }
+  IoResult Close() override { return inner_->Close(); }
+
+ private:
+  std::unique_ptr<NewFile> inner_;
+};
+
+// Passes every call on to the backend it wraps; a wrapper (the command line's
+// clean-up on interruption, the tests' injected faults) overrides only the
+// steps it changes and calls inner() for the rest.
+class ForwardingFileBackend : public FileBackend {
+ public:
+  explicit ForwardingFileBackend(std::unique_ptr<FileBackend> inner) : inner_(std::move(inner)) {}
+
+  IoResult FullPath(const SystemPath& path, SystemPath& full) override {
+    return inner_->FullPath(path, full);
+  }
+  IoResult ToAnsi(std::u16string_view text, std::string& bytes) override {
+    return inner_->ToAnsi(text, bytes);
+  }
+  IoResult CreateNew(const SystemPath& path, std::unique_ptr<NewFile>& file) override {
+    return inner_->CreateNew(path, file);
+  }
+  IoResult Replace(const SystemPath& from, const SystemPath& to) override {
+    return inner_->Replace(from, to);
+  }
+  void Remove(const SystemPath& path) override { inner_->Remove(path); }
+  void RemoveStale(const SystemPath& path) override { inner_->RemoveStale(path); }
+  bool Exists(const SystemPath& path) override { return inner_->Exists(path); }
+
+ protected:
+  FileBackend& inner() { return *inner_; }
+
+ private:
+  std::unique_ptr<FileBackend> inner_;
+};
 
 }  // namespace camtune

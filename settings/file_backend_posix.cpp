@@ -13,42 +13,15 @@
 #include "settings/errno_causes.h"
 #include "settings/error_causes.h"
 #include "settings/file_backend.h"
+#include "settings/unique_handle.h"
 #include "settings/utf8.h"
 
 namespace camtune {
 namespace {
 
-constexpr ErrorCause kErrnoCauses[] = {
-    {EACCES, "access is denied"},
-    {EPERM, "access is denied"},
-    {ENOENT, "the path was not found"},
-    {ENOTDIR, "the path was not found: a part of it is a file, not a folder"},
-    {EISDIR, "a folder of that name is in the way"},
-    {EEXIST, "a file of that name already exists"},
-    {EROFS, "the disk is write-protected"},
-    {ENOSPC, "the disk is full"},
-    {EDQUOT, "the disk quota is used up"},
-    {EIO, "a hardware input/output error occurred"},
-    {ENXIO, "the device is not there (was the card removed?)"},
-    {ENODEV, "the device is not there (was the card removed?)"},
-    {EMFILE, "too many files are open"},
-    {ENFILE, "too many files are open"},
-    {ENAMETOOLONG, "the path is too long"},
-    {ETXTBSY, "the file is in use"},
-    {EBUSY, "the file is in use"},
-    {EILSEQ, "the text holds a character the ANSI code page cannot represent"},
-    {EINVAL, "the path is invalid"},
-    {ELOOP, "the path has too many symbolic links (they may form a loop)"},
-    {EXDEV, "the temporary file and the config file are on different drives"},
-};
-
 namespace fs = std::filesystem;
 
 }  // namespace
-
-std::string DescribeErrno(int code) {
-  return DescribeError(kErrnoCauses, code);
-}
 
 bool FolderSyncFailureMatters(int code) {
   return code != EINVAL && code != ENOTSUP && code != EOPNOTSUPP;
@@ -57,34 +30,19 @@ bool FolderSyncFailureMatters(int code) {
 namespace {
 
 IoError ErrnoFailure(int code) {
-  return IoError{code, DescribeErrno(code), code == EEXIST};
+  return IoError{code, DescribeSystemError(code), code == EEXIST};
 }
 
 IoResult LastError() {
   return ErrnoFailure(errno);
 }
 
-class UniqueFd {
- public:
-  explicit UniqueFd(int fd) : fd_(fd) {}
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-  ~UniqueFd() { Close(); }
-
-  int get() const { return fd_; }
-  int Release() { return std::exchange(fd_, -1); }
-  int Close() { return fd_ < 0 ? 0 : ::close(std::exchange(fd_, -1)); }
-
- private:
-  int fd_;
-};
-
 // While it exists it holds an exclusive lock on the file through a second
 // descriptor, so that the lock outlives Close() and lasts through the rename:
 // other writers take an unlocked temporary file for one left behind.
 class PosixNewFile : public NewFile {
  public:
-  PosixNewFile(int fd, int lockFd) : fd_(fd), lockFd_(lockFd) {}
+  PosixNewFile(UniqueFd fd, UniqueFd lockFd) : fd_(std::move(fd)), lockFd_(std::move(lockFd)) {}
 
   IoResult Write(std::string_view bytes, std::size_t& written) override {
     written = 0;
@@ -100,7 +58,7 @@ class PosixNewFile : public NewFile {
 
   IoResult Flush() override { return ::fsync(fd_.get()) == 0 ? IoResult() : LastError(); }
 
-  IoResult Close() override { return fd_.Close() == 0 ? IoResult() : LastError(); }
+  IoResult Close() override { return fd_.Close() ? IoResult() : LastError(); }
 
  private:
   UniqueFd fd_;
@@ -126,7 +84,7 @@ IoResult WorkingDirectory(fs::path& folder) {
 // failure means the rename may not be on the medium.
 IoResult SyncFolderOf(const fs::path& path) {
   const UniqueFd fd(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() < 0 || ::fsync(fd.get()) == 0) return {};
+  if (!fd || ::fsync(fd.get()) == 0) return {};
   return FolderSyncFailureMatters(errno) ? LastError() : IoResult();
 }
 
@@ -185,14 +143,14 @@ class PosixFileBackend : public FileBackend {
   // is then no longer named by path, and the name counts as taken.
   IoResult CreateNew(const fs::path& path, std::unique_ptr<NewFile>& file) override {
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (fd.get() < 0) return LastError();
+    if (!fd) return LastError();
     UniqueFd lockFd(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
-    if (lockFd.get() < 0) return LastError();
+    if (!lockFd) return LastError();
     while (::flock(lockFd.get(), LOCK_EX) != 0) {
       if (errno != EINTR) return LastError();
     }
     if (!StillNamedBy(fd.get(), path)) return ErrnoFailure(EEXIST);
-    file = std::make_unique<PosixNewFile>(fd.Release(), lockFd.Release());
+    file = std::make_unique<PosixNewFile>(std::move(fd), std::move(lockFd));
     return {};
   }
 
@@ -209,7 +167,7 @@ class PosixFileBackend : public FileBackend {
   void RemoveStale(const fs::path& path) override {
     const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    if (!fd || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
     if (TryLock(fd.get()) && StillNamedBy(fd.get(), path)) ::unlink(path.c_str());
   }
 

@@ -6,46 +6,14 @@
 
 #include "settings/error_causes.h"
 #include "settings/file_backend.h"
+#include "settings/unique_handle.h"
 
 namespace camtune {
 namespace {
 
-// ERROR_DIRECTORY_NOT_SUPPORTED, which mingw-w64's headers lack: what a
-// replace reports when a folder has the config file's name.
-constexpr DWORD kFolderInTheWay = 336;
-
-constexpr ErrorCause kWin32Causes[] = {
-    {ERROR_FILE_NOT_FOUND, "the file was not found"},
-    {ERROR_PATH_NOT_FOUND, "the path was not found"},
-    {ERROR_TOO_MANY_OPEN_FILES, "too many files are open"},
-    {ERROR_ACCESS_DENIED, "access is denied"},
-    {ERROR_INVALID_HANDLE, "the file handle is invalid"},
-    {ERROR_INVALID_DRIVE, "there is no such drive (was the card removed?)"},
-    {ERROR_WRITE_PROTECT, "the disk is write-protected"},
-    {ERROR_NOT_READY, "the drive is not ready (is a card inserted?)"},
-    {ERROR_CRC, "a hardware input/output error occurred"},
-    {ERROR_GEN_FAILURE, "a hardware input/output error occurred"},
-    {ERROR_IO_DEVICE, "a hardware input/output error occurred"},
-    {ERROR_SHARING_VIOLATION, "another program is using the file (sharing violation)"},
-    {ERROR_LOCK_VIOLATION, "part of it is locked by another program (lock violation)"},
-    {ERROR_HANDLE_DISK_FULL, "the disk is full"},
-    {ERROR_DISK_FULL, "the disk is full"},
-    {ERROR_DEV_NOT_EXIST, "the device is no longer there (was the card removed?)"},
-    {ERROR_FILE_EXISTS, "a file of that name already exists"},
-    {ERROR_ALREADY_EXISTS, "a file of that name already exists"},
-    {ERROR_CANNOT_MAKE, "the folder is full"},
-    {ERROR_INVALID_NAME, "the path is invalid"},
-    {ERROR_DIRECTORY, "the folder name is invalid"},
-    {kFolderInTheWay, "a folder of that name is in the way"},
-    {ERROR_FILENAME_EXCED_RANGE, "the path is too long"},
-    {ERROR_NO_UNICODE_TRANSLATION,
-     "the text holds a character the ANSI code page cannot represent"},
-};
-
 IoError Win32Failure(DWORD code) {
   const bool taken = code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS;
-  return IoError{static_cast<int>(code), DescribeError(kWin32Causes, static_cast<int>(code)),
-                 taken};
+  return IoError{static_cast<int>(code), DescribeSystemError(static_cast<int>(code)), taken};
 }
 
 IoResult LastError() {
@@ -67,23 +35,6 @@ DWORD RefineNotFound(const SystemPath& path, DWORD code) {
   return GetDriveTypeW(root.c_str()) == DRIVE_NO_ROOT_DIR ? ERROR_INVALID_DRIVE : code;
 }
 
-class UniqueHandle {
- public:
-  explicit UniqueHandle(HANDLE handle) : handle_(handle) {}
-  UniqueHandle(const UniqueHandle&) = delete;
-  UniqueHandle& operator=(const UniqueHandle&) = delete;
-  ~UniqueHandle() { Close(); }
-
-  HANDLE get() const { return handle_; }
-  bool Close() {
-    return handle_ == INVALID_HANDLE_VALUE ||
-           CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
-  }
-
- private:
-  HANDLE handle_;
-};
-
 bool IsFolder(const SystemPath& path) {
   const DWORD attributes = GetFileAttributesW(Wide(path));
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -100,8 +51,7 @@ DWORD RefineReplaceFailure(const SystemPath& target, DWORD code) {
   constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
   const UniqueHandle probe(CreateFileW(Wide(target), DELETE, kShareAll, nullptr, OPEN_EXISTING,
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
-  const bool held =
-      probe.get() == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION;
+  const bool held = !probe && GetLastError() == ERROR_SHARING_VIOLATION;
   return held ? ERROR_SHARING_VIOLATION : code;
 }
 
@@ -129,7 +79,7 @@ bool MayClearSoon(DWORD code) {
 
 class Win32NewFile : public NewFile {
  public:
-  explicit Win32NewFile(HANDLE handle) : handle_(handle) {}
+  explicit Win32NewFile(UniqueHandle handle) : handle_(std::move(handle)) {}
 
   // One WriteFile, as the text is a few dozen bytes; a partial write is left
   // for the caller to report.
@@ -181,12 +131,10 @@ class Win32FileBackend : public FileBackend {
 
   // Share mode 0: nobody else can open the file while it is being written.
   IoResult CreateNew(const SystemPath& path, std::unique_ptr<NewFile>& file) override {
-    const HANDLE handle = CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-      return Win32Failure(RefineNotFound(path, GetLastError()));
-    }
-    file = std::make_unique<Win32NewFile>(handle);
+    UniqueHandle handle(CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle) return Win32Failure(RefineNotFound(path, GetLastError()));
+    file = std::make_unique<Win32NewFile>(std::move(handle));
     return {};
   }
 

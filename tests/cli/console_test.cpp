@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/console_win32.h"
+#include "settings/unique_handle.h"
 
 namespace camtune::cli {
 namespace {
@@ -24,20 +25,22 @@ std::wstring RowText(HANDLE console, SHORT row) {
   return text.erase(text.find_last_not_of(L' ') + 1);
 }
 
-HANDLE OpenConsoleOutput() {
-  return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                     nullptr, OPEN_EXISTING, 0, nullptr);
+UniqueHandle OpenConsoleOutput() {
+  return UniqueHandle(CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                  nullptr));
 }
 
 TEST(Console, Utf8MessagesArriveAsTheirCharacters) {
   // The test's own console if it has one (its output may still be redirected);
   // else a new one, after leaving the windowless one Wine may attach.
-  HANDLE console = OpenConsoleOutput();
-  if (console == INVALID_HANDLE_VALUE) {
+  UniqueHandle owner = OpenConsoleOutput();
+  if (!owner) {
     FreeConsole();
-    if (AllocConsole()) console = OpenConsoleOutput();
+    if (AllocConsole()) owner = OpenConsoleOutput();
   }
-  if (console == INVALID_HANDLE_VALUE) {
+  const HANDLE console = owner.get();
+  if (!owner) {
     GTEST_SKIP() << "no console to write to here (CONOUT$ and AllocConsole failed, error "
                  << GetLastError() << ")";
   }
@@ -55,7 +58,6 @@ TEST(Console, Utf8MessagesArriveAsTheirCharacters) {
 
   EXPECT_TRUE(out.good());
   EXPECT_EQ(RowText(console, before.dwCursorPosition.Y), L"Wrote K:\\写真\\KVXconfig.bin");
-  CloseHandle(console);
 }
 
 }  // namespace

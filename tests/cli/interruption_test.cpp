@@ -15,6 +15,7 @@
 #include "cli/interruption.h"
 #include "scratch_folder.h"
 #include "settings/atomic_write.h"
+#include "settings/unique_handle.h"
 
 namespace camtune::cli {
 namespace {
@@ -26,49 +27,33 @@ constexpr int kWaitMs = 10'000;
 
 // A card that takes its time to flush: the flush says it has begun on a pipe,
 // then waits far longer than the test.
-class SlowFlushFile : public NewFile {
+class SlowFlushFile : public ForwardingNewFile {
  public:
-  SlowFlushFile(std::unique_ptr<NewFile> real, int began) : real_(std::move(real)), began_(began) {}
-  IoResult Write(std::string_view bytes, std::size_t& written) override {
-    return real_->Write(bytes, written);
-  }
+  SlowFlushFile(std::unique_ptr<NewFile> real, int began)
+      : ForwardingNewFile(std::move(real)), began_(began) {}
   IoResult Flush() override {
     const char byte = 1;
     (void)!::write(began_, &byte, 1);
     ::sleep(60);
-    return real_->Flush();
+    return ForwardingNewFile::Flush();
   }
-  IoResult Close() override { return real_->Close(); }
 
  private:
-  std::unique_ptr<NewFile> real_;
   int began_;
 };
 
-class SlowFlushBackend : public FileBackend {
+class SlowFlushBackend : public ForwardingFileBackend {
  public:
-  explicit SlowFlushBackend(int began) : began_(began) {}
-  IoResult FullPath(const SystemPath& path, SystemPath& full) override {
-    return real_->FullPath(path, full);
-  }
-  IoResult ToAnsi(std::u16string_view text, std::string& bytes) override {
-    return real_->ToAnsi(text, bytes);
-  }
+  explicit SlowFlushBackend(int began)
+      : ForwardingFileBackend(MakeSystemFileBackend()), began_(began) {}
   IoResult CreateNew(const SystemPath& path, std::unique_ptr<NewFile>& file) override {
     std::unique_ptr<NewFile> real;
-    if (IoResult error = real_->CreateNew(path, real)) return error;
+    if (IoResult error = inner().CreateNew(path, real)) return error;
     file = std::make_unique<SlowFlushFile>(std::move(real), began_);
     return {};
   }
-  IoResult Replace(const SystemPath& from, const SystemPath& to) override {
-    return real_->Replace(from, to);
-  }
-  void Remove(const SystemPath& path) override { real_->Remove(path); }
-  void RemoveStale(const SystemPath& path) override { real_->RemoveStale(path); }
-  bool Exists(const SystemPath& path) override { return real_->Exists(path); }
 
  private:
-  std::unique_ptr<FileBackend> real_ = MakeSystemFileBackend();
   int began_;
 };
 
@@ -98,6 +83,7 @@ TEST(Interruption, EndingSignalRemovesTheTemporaryFileAndEndsTheProgram) {
     testutil::WriteBytes(target, kOldBytes);
     int began[2];
     ASSERT_EQ(::pipe(began), 0);
+    const UniqueFd beganRead(began[0]), beganWrite(began[1]);
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -106,8 +92,6 @@ TEST(Interruption, EndingSignalRemovesTheTemporaryFileAndEndsTheProgram) {
     ::kill(child, flushing ? signal : SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    ::close(began[0]);
-    ::close(began[1]);
 
     ASSERT_TRUE(flushing) << "the write never reached its flush";
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
@@ -140,18 +124,19 @@ TEST(Interruption, WatchTakesTheSignalsAndHandsThemBackWhenItEnds) {
     SCOPED_TRACE(::strsignal(signal));
     int stopped[2];
     ASSERT_EQ(::pipe(stopped), 0);
+    UniqueFd stoppedRead(stopped[0]), stoppedWrite(stopped[1]);
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) WatchInChild(signal, stopped[1]);
-    ::close(stopped[1]);
+    // Only the child holds the writing end now: if it dies, the reading end sees the end.
+    stoppedWrite.Close();
     pollfd ready{stopped[0], POLLIN, 0};
     char byte = 0;
     const bool answered = ::poll(&ready, 1, kWaitMs) == 1 && ::read(stopped[0], &byte, 1) == 1;
     if (!answered) ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    ::close(stopped[0]);
 
     ASSERT_TRUE(answered) << "the watch ended without a word, status " << status;
     EXPECT_EQ(byte, 's') << "the signal did not reach the watch as a stop";

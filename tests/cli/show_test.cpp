@@ -17,6 +17,9 @@
 #include "cli_test_support.h"
 #include "path_text.h"
 #include "scratch_folder.h"
+#ifndef _WIN32
+#include "settings/unique_handle.h"
+#endif
 
 namespace camtune::cli {
 namespace {
@@ -102,6 +105,52 @@ TEST(Show, ReportsAFileThatCannotBeRead) {
   EXPECT_TRUE(result.out.empty());
 }
 
+// A cause reads the same whichever command meets it: write and show take their
+// words from one table.
+struct SameCauseCase {
+  std::string_view name;
+  bool fileInTheWay;  // a file stands where the folder should be; else nothing does
+  std::string_view cause;
+};
+
+void PrintTo(const SameCauseCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const SameCauseCase kSameCauseCases[] = {
+    {"MissingFolder", false, "the path was not found"},
+#ifdef _WIN32
+    {"FileWhereTheFolderShouldBe", true, "the path was not found"},
+#else
+    {"FileWhereTheFolderShouldBe", true,
+     "the path was not found: a part of it is a file, not a folder"},
+#endif
+};
+
+class SameCauseTest : public ::testing::TestWithParam<SameCauseCase> {};
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+TEST_P(SameCauseTest, ShowSaysWhatWriteSays) {
+  const ScratchFolder folder;
+  const auto absent = folder.path() / "absent";
+  if (GetParam().fileInTheWay) testutil::WriteBytes(absent, "");
+  const std::string cause(GetParam().cause);
+
+  const auto written = RunCli({"write", "--to", Utf8(absent)});
+  const auto shown = RunCli({"show", Utf8(absent / "KVXconfig.bin")});
+
+  EXPECT_EQ(written.status, 1);
+  EXPECT_TRUE(EndsWith(written.err, ": " + cause + ".\n")) << written.err;
+  EXPECT_EQ(shown.status, 1);
+  EXPECT_TRUE(EndsWith(shown.err, ": " + cause + "\n")) << shown.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, SameCauseTest, ::testing::ValuesIn(kSameCauseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Not a file: refused with the reason, never read or waited on.
 TEST(Show, RefusesWhatIsNotARegularFile) {
   const ScratchFolder folder;
@@ -133,8 +182,7 @@ TEST(Show, RefusesANamedPipeWithoutWaitingForAWriter) {
   auto shown = std::async(std::launch::async, [&] { return RunCli({"show", Utf8(pipe)}); });
   if (shown.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
     // Free the blocked reader, so that the test can end.
-    const int writer = ::open(pipe.c_str(), O_WRONLY);
-    if (writer >= 0) ::close(writer);
+    const UniqueFd writer(::open(pipe.c_str(), O_WRONLY));
     FAIL() << "show is waiting on the pipe";
   }
   const auto result = shown.get();

@@ -40,7 +40,7 @@ class FileHeldOpen : public Obstacle {
   explicit FileHeldOpen(const fs::path& path)
       : file_(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                           FILE_ATTRIBUTE_NORMAL, nullptr)) {
-    Require(file_.get() != INVALID_HANDLE_VALUE, "cannot hold the file open");
+    Require(static_cast<bool>(file_), "cannot hold the file open");
   }
 
  private:

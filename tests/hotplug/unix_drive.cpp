@@ -8,7 +8,7 @@
 #include <cwctype>
 #include <vector>
 
-#include "unique_handle.h"
+#include "settings/unique_handle.h"
 #include "wait.h"
 
 namespace camtune::hotplug {
@@ -65,10 +65,10 @@ bool DefineUnixDrive(wchar_t letter, UINT type, const std::string& mountFolder,
   fixed.deviceOffset = deviceOffset;
   std::memcpy(request.data(), &fixed, sizeof(fixed));
 
-  const gui::UniqueHandle manager(
-      CreateFileW(L"\\\\.\\MountPointManager", GENERIC_READ | GENERIC_WRITE,
-                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
-  if (manager.get() == INVALID_HANDLE_VALUE) return false;
+  const UniqueHandle manager(CreateFileW(L"\\\\.\\MountPointManager", GENERIC_READ | GENERIC_WRITE,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                         0, nullptr));
+  if (!manager) return false;
   DWORD returned = 0;
   return DeviceIoControl(manager.get(), kDefineUnixDrive, request.data(),
                          static_cast<DWORD>(request.size()), nullptr, 0, &returned, nullptr) != 0;

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "settings/errno_causes.h"
+#include "settings/error_causes.h"
 
 namespace camtune {
 namespace {
@@ -16,7 +17,8 @@ TEST(ErrnoCauses, EveryErrorOfAWriteHasWords) {
                        EBUSY,  EINVAL, ELOOP,  EXDEV,   ETXTBSY, ENAMETOOLONG};
   for (const int code : codes) {
     SCOPED_TRACE(code);
-    EXPECT_EQ(DescribeErrno(code).find("system error"), std::string::npos) << DescribeErrno(code);
+    EXPECT_EQ(DescribeSystemError(code).find("system error"), std::string::npos)
+        << DescribeSystemError(code);
   }
 }
 

@@ -25,50 +25,49 @@ const IoError kInjected{9999, "injected failure"};
 // Passes every call to the real file, except at the failing step. A failed or
 // short write does put half the bytes into the temporary file, as a full card
 // would.
-class FaultyFile : public NewFile {
+class FaultyFile : public ForwardingNewFile {
  public:
   FaultyFile(std::unique_ptr<NewFile> real, Step failAt)
-      : real_(std::move(real)), failAt_(failAt) {}
+      : ForwardingNewFile(std::move(real)), failAt_(failAt) {}
 
   IoResult Write(std::string_view bytes, std::size_t& written) override {
-    if (failAt_ != Step::Write && failAt_ != Step::ShortWrite) return real_->Write(bytes, written);
-    if (IoResult error = real_->Write(bytes.substr(0, bytes.size() / 2), written)) return error;
+    if (failAt_ != Step::Write && failAt_ != Step::ShortWrite) {
+      return ForwardingNewFile::Write(bytes, written);
+    }
+    if (IoResult error = ForwardingNewFile::Write(bytes.substr(0, bytes.size() / 2), written)) {
+      return error;
+    }
     return failAt_ == Step::Write ? IoResult(kInjected) : IoResult();
   }
-  IoResult Flush() override { return failAt_ == Step::Flush ? kInjected : real_->Flush(); }
-  IoResult Close() override { return failAt_ == Step::Close ? kInjected : real_->Close(); }
+  IoResult Flush() override {
+    return failAt_ == Step::Flush ? kInjected : ForwardingNewFile::Flush();
+  }
+  IoResult Close() override {
+    return failAt_ == Step::Close ? kInjected : ForwardingNewFile::Close();
+  }
 
  private:
-  std::unique_ptr<NewFile> real_;
   Step failAt_;
 };
 
-class FaultyBackend : public FileBackend {
+// Passes every call to the real backend, except at the failing step.
+class FaultyBackend : public ForwardingFileBackend {
  public:
-  explicit FaultyBackend(Step failAt) : real_(MakeSystemFileBackend()), failAt_(failAt) {}
+  explicit FaultyBackend(Step failAt)
+      : ForwardingFileBackend(MakeSystemFileBackend()), failAt_(failAt) {}
 
-  IoResult FullPath(const SystemPath& path, SystemPath& full) override {
-    return real_->FullPath(path, full);
-  }
-  IoResult ToAnsi(std::u16string_view text, std::string& bytes) override {
-    return real_->ToAnsi(text, bytes);
-  }
   IoResult CreateNew(const SystemPath& path, std::unique_ptr<NewFile>& file) override {
     if (failAt_ == Step::Create) return kInjected;
     std::unique_ptr<NewFile> real;
-    if (IoResult error = real_->CreateNew(path, real)) return error;
+    if (IoResult error = inner().CreateNew(path, real)) return error;
     file = std::make_unique<FaultyFile>(std::move(real), failAt_);
     return {};
   }
   IoResult Replace(const SystemPath& from, const SystemPath& to) override {
-    return failAt_ == Step::Replace ? kInjected : real_->Replace(from, to);
+    return failAt_ == Step::Replace ? kInjected : inner().Replace(from, to);
   }
-  void Remove(const SystemPath& path) override { real_->Remove(path); }
-  void RemoveStale(const SystemPath& path) override { real_->RemoveStale(path); }
-  bool Exists(const SystemPath& path) override { return real_->Exists(path); }
 
  private:
-  std::unique_ptr<FileBackend> real_;
   Step failAt_;
 };
 

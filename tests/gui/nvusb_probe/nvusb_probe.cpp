@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "nvusb_probe.h"
+#include "settings/unique_handle.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ void LeaveMarkerBeside(HINSTANCE self) {
   const size_t room = static_cast<size_t>(path + MAX_PATH - name);
   if (wcslen(camtune::gui::kLoadedMarker) >= room) return;
   wcscpy(name, camtune::gui::kLoadedMarker);
-  HANDLE marker =
-      CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (marker != INVALID_HANDLE_VALUE) CloseHandle(marker);
+  // Created empty and closed at once: its being there is the message.
+  const camtune::UniqueHandle marker(
+      CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 #include "host_path.h"
 #include "launched_app.h"
-#include "unique_handle.h"
+#include "settings/unique_handle.h"
 #include "user_input.h"
 #include "wait.h"
 #include "window_find.h"

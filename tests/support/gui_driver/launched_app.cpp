@@ -87,8 +87,8 @@ LaunchedApp::LaunchedApp(const LaunchOptions& options) {
   if (!started) {
     throw std::runtime_error("CreateProcessW failed with error " + std::to_string(GetLastError()));
   }
-  CloseHandle(info.hThread);
-  process_.reset(info.hProcess);
+  const UniqueHandle mainThread(info.hThread);  // not needed: closed on leaving
+  process_.Reset(info.hProcess);
   processId_ = info.dwProcessId;
 }
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "unique_handle.h"
+#include "settings/unique_handle.h"
 #include "wait.h"
 
 namespace camtune::gui {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "unique_handle.h"
+#include "settings/unique_handle.h"
 #include "wait.h"
 
 namespace camtune::gui {
