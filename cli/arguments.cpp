@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/vocabulary.h"
+#include "cli/word_list.h"
 
 namespace camtune::cli {
 namespace {
@@ -28,10 +29,12 @@ bool IsOption(const NativeArg& arg) {
   return ArgText(arg).starts_with("--");
 }
 
-std::string OptionNames(Command command) {
-  std::string names;
-  for (const CliSetting& cli : kCliSettings) names += std::string(cli.option) + ", ";
-  return names + (command == Command::Watch ? "--count" : "--to, --stdout, --all");
+// "write, watch, show, --help or --version".
+std::string CommandWords() {
+  std::vector<std::string> words = OpeningWords();
+  const std::string last = words.back();
+  words.pop_back();
+  return Joined(words, ", ") + " or " + last;
 }
 
 // "--count 3": a whole number of cards, at least one.
@@ -49,11 +52,11 @@ unsigned CountFrom(const NativeArg& typed) {
 // the same word or the next one, unless the next one is an option itself.
 class WriteParser {
  public:
-  WriteParser(Command command, std::span<const NativeArg> args)
+  WriteParser(const CommandRow& command, std::span<const NativeArg> args)
       : command_(command), args_(args) {}
 
   Request Parse() {
-    Request request{.command = command_};
+    Request request{.command = command_.command};
     while (next_ < args_.size()) Take(request);
     if (request.toDir && request.toStdout) {
       throw UsageError("--to and --stdout cannot be used together: choose one");
@@ -68,39 +71,35 @@ class WriteParser {
   void Take(Request& request) {
     const NativeArg& arg = args_[next_++];
     const Word word = SplitWord(arg);
-    if (const CliSetting* cli = FindCliSetting(word.name)) {
-      request.choices.push_back(&Choice(*cli, ValueFor(word, AllowedValues(cli->setting))));
-      RefuseRepeat(request, cli->setting, word.name);
-    } else if (command_ == Command::Watch) {
-      TakeWatchOption(request, arg, word);
-    } else if (word.name == "--all") {
+    if (!Accepts(command_, word.name)) RefuseUnknown(arg, word);
+    if (const SettingFlag* setting = FindSettingFlag(word.name)) {
+      request.choices.push_back(&Choice(*setting, ValueFor(word, AllowedValues(setting->setting))));
+      RefuseRepeat(request, setting->setting, word.name);
+    } else if (word.name == kAllFlag.name) {
       if (word.attached) throw UsageError("--all takes no value");
       if (request.allCards) throw UsageError("--all is given more than once");
       request.allCards = true;
-    } else if (word.name == "--to") {
+    } else if (word.name == kToFlag.name) {
       if (request.toDir) throw UsageError("--to is given more than once");
       request.toDir = ValueFor(word, "a folder, a mount point or a drive such as E:");
       if (request.toDir->empty()) throw UsageError("--to needs a folder, it is empty");
-    } else if (word.name == "--stdout") {
+    } else if (word.name == kStdoutFlag.name) {
       if (word.attached) throw UsageError("--stdout takes no value");
       if (request.toStdout) throw UsageError("--stdout is given more than once");
       request.toStdout = true;
+    } else if (word.name == kCountFlag.name) {
+      if (request.count) throw UsageError("--count is given more than once");
+      request.count = CountFrom(ValueFor(word, "a whole number of cards"));
     } else {
-      RefuseUnknown(arg, word);
+      RefuseUnknown(arg, word);  // in the table, but not taken here
     }
   }
 
-  void TakeWatchOption(Request& request, const NativeArg& arg, const Word& word) {
-    if (word.name != "--count") RefuseUnknown(arg, word);
-    if (request.count) throw UsageError("--count is given more than once");
-    request.count = CountFrom(ValueFor(word, "a whole number of cards"));
-  }
-
   [[noreturn]] void RefuseUnknown(const NativeArg& arg, const Word& word) const {
-    const std::string command = command_ == Command::Watch ? "watch" : "write";
+    const std::string command(command_.name);
     if (word.name.starts_with("-")) {
       throw UsageError("unknown option " + Echoed(arg) + " for " + command +
-                       "; allowed: " + OptionNames(command_));
+                       "; allowed: " + Joined(OptionNames(command_), ", "));
     }
     throw UsageError("unexpected argument " + Echoed(arg) + " for " + command +
                      "; settings are given as options such as --video 4K");
@@ -114,11 +113,11 @@ class WriteParser {
     return args_[next_++];
   }
 
-  static const OptionRow& Choice(const CliSetting& cli, const NativeArg& typed) {
-    const OptionRow* option = FindValue(cli.setting, ArgText(typed));
+  static const OptionRow& Choice(const SettingFlag& flag, const NativeArg& typed) {
+    const OptionRow* option = FindValue(flag.setting, ArgText(typed));
     if (option == nullptr) {
-      throw UsageError("unknown value " + Echoed(typed) + " for " + std::string(cli.option) +
-                       "; allowed: " + AllowedValues(cli.setting));
+      throw UsageError("unknown value " + Echoed(typed) + " for " + std::string(flag.name) +
+                       "; allowed: " + AllowedValues(flag.setting));
     }
     return *option;
   }
@@ -130,7 +129,7 @@ class WriteParser {
     }
   }
 
-  Command command_;
+  const CommandRow& command_;
   std::span<const NativeArg> args_;
   size_t next_ = 0;
 };
@@ -155,15 +154,14 @@ Request Alone(Command command, std::string_view name, std::span<const NativeArg>
 }  // namespace
 
 Request ParseArguments(std::span<const NativeArg> args) {
-  if (args.empty()) throw UsageError("no command given; use write, watch, show, --help or --version");
-  const std::string command = ArgText(args[0]);
-  if (command == "--help" || command == "-h") return Alone(Command::Help, command, args);
-  if (command == "--version") return Alone(Command::Version, command, args);
-  if (command == "write") return WriteParser(Command::Write, args.subspan(1)).Parse();
-  if (command == "watch") return WriteParser(Command::Watch, args.subspan(1)).Parse();
-  if (command == "show") return ParseShow(args.subspan(1));
-  throw UsageError("unknown command " + Echoed(args[0]) +
-                   "; use write, watch, show, --help or --version");
+  if (args.empty()) throw UsageError("no command given; use " + CommandWords());
+  const std::string word = ArgText(args[0]);
+  if (const StandaloneFlag* flag = FindStandaloneFlag(word)) return Alone(flag->command, word, args);
+  if (const CommandRow* command = FindCommand(word)) {
+    if (command->command == Command::Show) return ParseShow(args.subspan(1));
+    return WriteParser(*command, args.subspan(1)).Parse();
+  }
+  throw UsageError("unknown command " + Echoed(args[0]) + "; use " + CommandWords());
 }
 
 }  // namespace camtune::cli

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/flag_table.h"
 #include "cli/paths.h"
 #include "settings/option_table.h"
 
 namespace camtune::cli {
-
-enum class Command { Help, Version, Write, Show, Watch };
 
 struct Request {
   Command command = Command::Help;

@@ -1,12 +1,12 @@
-// The bash completion of camtune-cli: its commands, the options each command's
-// usage line names, and the values of every setting, drawn from the help text
-// and the option table.
+// The bash completion of camtune-cli: its commands, the options each one takes
+// and the values of every setting, rendered from the command line's table and
+// the option table.
 #pragma once
 
 #include <string>
 
 namespace camtune::cli {
 
-std::string BashCompletion(const std::string& helpText);
+std::string BashCompletion();
 
 }  // namespace camtune::cli

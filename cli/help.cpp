@@ -1,52 +1,62 @@
 #include "cli/help.h"
 
+#include <algorithm>
+
 #include "cli/vocabulary.h"
+#include "cli/word_list.h"
 
 namespace camtune::cli {
 namespace {
 
-constexpr std::string_view kUsage =
-    "camtune-cli prepares the camera's config file, KVXconfig.bin.\n"
-    "\n"
-    "Usage:\n"
-    "  camtune-cli write [SETTINGS] [--to DIR | --stdout | --all]\n"
-    "  camtune-cli watch [SETTINGS] [--count N]\n"
-    "  camtune-cli show FILE\n"
-    "  camtune-cli --help | --version\n"
-    "\n"
-    "write  writes the file with the settings given and the others at their defaults.\n"
-    "       Without --to it looks for the camera's card among the removable volumes\n"
-    "       and writes to its root if it finds exactly one; --all writes to every\n"
-    "       card mounted now.\n"
-    "watch  waits for cards and writes each one mounted after it started, then\n"
-    "       reads it back; Ctrl+C ends it, or --count N after N cards written.\n"
-    "show   prints the settings a config file holds.\n"
-    "\n"
-    "Settings (the value shown, or the page's whole label such as \"12M(4000x3000)\";\n"
-    "not case-sensitive):\n";
-
-constexpr std::string_view kClockNote =
-    "                      YES puts the local time on line 1 for the camera's clock;\n"
-    "                      NO leaves the camera's clock alone.\n";
-
-constexpr std::string_view kTargetsAndStatus =
-    "\n"
-    "Where to write:\n"
-    "  --to DIR            a folder, a mount point, or on Windows a drive such as E:\n"
-    "  --stdout            the file's bytes to standard output\n"
-    "  --all               every card mounted now\n"
-    "\n"
-    "Exit status: 0 done; 1 the file could not be written or read, or is malformed,\n"
-    "or (write --all, watch) a card failed; 2 a wrong command line, or not exactly\n"
-    "one card found (none, for write --all).\n";
-
+// Where an option's description starts, and a command's.
 constexpr size_t kOptionColumn = 22;
+constexpr size_t kCommandColumn = 7;
 
-std::string SettingEntry(const CliSetting& cli) {
-  std::string entry = "  " + std::string(cli.option) + " VALUE";
-  entry.resize(kOptionColumn, ' ');
-  entry += SettingLabel(cli.setting) + ", default " + ValueName(DefaultOf(cli.setting)) + "\n";
-  return entry + std::string(kOptionColumn, ' ') + AllowedValues(cli.setting) + "\n";
+std::string Padded(std::string text, size_t column) {
+  text.resize(std::max(column, text.size()), ' ');
+  return text;
+}
+
+// "--to DIR", "--stdout".
+std::string FlagUsage(std::string_view name, std::string_view placeholder) {
+  std::string usage(name);
+  if (!placeholder.empty()) usage.append(" ").append(placeholder);
+  return usage;
+}
+
+// "  --to DIR            a folder, ...".
+std::string OptionEntry(const std::string& usage, const std::string& description) {
+  return Padded("  " + usage, kOptionColumn) + description;
+}
+
+// A setting's name and default, then its values and any note below them.
+void AddSettingLines(const SettingFlag& flag, std::vector<std::string>& lines) {
+  lines.push_back(OptionEntry(FlagUsage(flag.name, kSettingPlaceholder),
+                              SettingLabel(flag.setting) + ", default " +
+                                  ValueName(DefaultOf(flag.setting))));
+  lines.push_back(std::string(kOptionColumn, ' ') + AllowedValues(flag.setting));
+  for (const std::string& note : LinesOf(flag.note)) {
+    lines.push_back(std::string(kOptionColumn, ' ') + note);
+  }
+}
+
+// "camtune-cli write [SETTINGS] [--to DIR | --stdout | --all]".
+std::string UsageOf(const CommandRow& command) {
+  std::string line = std::string(kProgram) + " " + std::string(command.name);
+  if (command.takesSettings) line.append(" [").append(kSettingsWord).append("]");
+  std::vector<std::string> flags;
+  for (const Flag& flag : command.flags) flags.push_back(FlagUsage(flag.name, flag.placeholder));
+  if (!flags.empty()) line.append(" [").append(Joined(flags, " | ")).append("]");
+  if (!command.operand.empty()) line.append(" ").append(command.operand);
+  return line;
+}
+
+std::string SectionText(const HelpSection& section) {
+  const std::vector<std::string> lines = SectionLines(section);
+  if (section.lists == SectionLists::Text) {
+    return std::string(section.heading) + " " + Joined(lines, "\n") + "\n";
+  }
+  return std::string(section.heading) + "\n" + Joined(lines, "\n") + "\n";
 }
 
 }  // namespace
@@ -55,10 +65,61 @@ std::string_view Version() {
   return CAMTUNE_VERSION;
 }
 
+std::vector<std::string> LinesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    lines.emplace_back(text.substr(0, end));
+    text = end == std::string_view::npos ? "" : text.substr(end + 1);
+  }
+  return lines;
+}
+
+std::vector<std::string> UsageLines() {
+  std::vector<std::string> lines;
+  for (const CommandRow& command : kCommands) lines.push_back(UsageOf(command));
+  std::vector<std::string> standalone;
+  for (const StandaloneFlag& flag : kStandaloneFlags) standalone.emplace_back(flag.name);
+  lines.push_back(std::string(kProgram) + " " + Joined(standalone, " | "));
+  return lines;
+}
+
+std::vector<std::string> DescriptionLines() {
+  std::vector<std::string> lines;
+  for (const CommandRow& command : kCommands) {
+    std::string lead = Padded(std::string(command.name), kCommandColumn);
+    for (const std::string& line : LinesOf(command.description)) {
+      lines.push_back(lead + line);
+      lead = std::string(kCommandColumn, ' ');
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> SectionLines(const HelpSection& section) {
+  std::vector<std::string> lines;
+  switch (section.lists) {
+    case SectionLists::Settings:
+      for (const SettingFlag& flag : kSettingFlags) AddSettingLines(flag, lines);
+      break;
+    case SectionLists::Flags:
+      for (const Flag& flag : section.flags) {
+        lines.push_back(OptionEntry(FlagUsage(flag.name, flag.placeholder),
+                                    std::string(flag.description)));
+      }
+      break;
+    case SectionLists::Text: lines = LinesOf(section.text); break;
+  }
+  return lines;
+}
+
 std::string HelpText() {
-  std::string text(kUsage);
-  for (const CliSetting& cli : kCliSettings) text += SettingEntry(cli);
-  return text + std::string(kClockNote) + std::string(kTargetsAndStatus);
+  std::string text = std::string(kProgram) + " " + std::string(kSummary) + ".\n\nUsage:\n";
+  for (const std::string& line : UsageLines()) text += "  " + line + "\n";
+  text += "\n";
+  for (const std::string& line : DescriptionLines()) text += line + "\n";
+  for (const HelpSection& section : kHelpSections) text.append("\n").append(SectionText(section));
+  return text;
 }
 
 }  // namespace camtune::cli

@@ -1,8 +1,9 @@
 #include "cli/man_page.h"
 
 #include <cctype>
+#include <vector>
 
-#include "cli/help_outline.h"
+#include "cli/help.h"
 
 namespace camtune::cli {
 namespace {
@@ -25,12 +26,18 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
-// A heading is a quoted macro argument, where a double quote would end it.
-std::string Heading(const std::string& text) {
+std::string Upper(const std::string& text) {
   std::string upper;
   for (const char c : text) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+// A heading is a quoted macro argument, where a double quote would end it.
+std::string Heading(const std::string& text) {
   std::string out;
-  for (const char c : Escaped(upper)) out += c == '"' ? std::string("\\(dq") : std::string(1, c);
+  for (const char c : Escaped(Upper(text))) {
+    out += c == '"' ? std::string("\\(dq") : std::string(1, c);
+  }
   return ".SH \"" + out + "\"\n";
 }
 
@@ -41,28 +48,41 @@ std::string Verbatim(const std::vector<std::string>& lines) {
   return out + ".fi\n";
 }
 
-// "camtune-cli prepares the camera's config file, KVXconfig.bin." gives the
-// NAME line "camtune-cli \- prepares the camera's config file, KVXconfig.bin".
-std::string NameLine(const std::string& title) {
-  std::string rest = title;
-  const std::string program = "camtune-cli ";
-  if (rest.starts_with(program)) rest = rest.substr(program.size());
-  if (rest.ends_with('.')) rest.pop_back();
-  return "camtune\\-cli \\- " + Escaped(rest) + "\n";
+struct ManSection {
+  std::string heading;
+  std::vector<std::string> lines;
+};
+
+// The help's sections after the description. A section's heading is the last
+// line of the help's heading without its colon; when the help's heading runs
+// over more lines, the lines before the last close the text above it, after a
+// blank line. That is how the page has been laid out so far, and the release's
+// page stays as it was.
+void AddSections(std::vector<std::string>& description, std::vector<ManSection>& sections) {
+  for (const HelpSection& section : kHelpSections) {
+    std::vector<std::string> heading = LinesOf(section.heading);
+    std::vector<std::string>& above = sections.empty() ? description : sections.back().lines;
+    if (heading.size() > 1) above.emplace_back();
+    above.insert(above.end(), heading.begin(), heading.end() - 1);
+    std::string title = heading.back();
+    if (title.ends_with(':')) title.pop_back();
+    sections.push_back({title, SectionLines(section)});
+  }
 }
 
 }  // namespace
 
-std::string ManPage(const std::string& helpText, std::string_view version) {
-  const HelpOutline outline = OutlineOf(helpText);
-  std::string page = ".TH CAMTUNE\\-CLI 1 \"\" \"camtune " + Escaped(std::string(version)) +
-                     "\" \"User Commands\"\n";
-  page += ".SH NAME\n" + NameLine(outline.title);
-  page += ".SH SYNOPSIS\n" + Verbatim(outline.synopsis);
-  page += ".SH DESCRIPTION\n" + Verbatim(outline.description);
-  for (const HelpSection& section : outline.sections) {
-    page += Heading(section.heading) + Verbatim(section.lines);
-  }
+std::string ManPage(std::string_view version) {
+  const std::string program = Escaped(std::string(kProgram));
+  std::string page = ".TH " + Upper(program) + " 1 \"\" \"camtune " +
+                     Escaped(std::string(version)) + "\" \"User Commands\"\n";
+  page += ".SH NAME\n" + program + " \\- " + Escaped(std::string(kSummary)) + "\n";
+  page += ".SH SYNOPSIS\n" + Verbatim(UsageLines());
+  std::vector<std::string> description = DescriptionLines();
+  std::vector<ManSection> sections;
+  AddSections(description, sections);
+  page += ".SH DESCRIPTION\n" + Verbatim(description);
+  for (const ManSection& section : sections) page += Heading(section.heading) + Verbatim(section.lines);
   return page;
 }
 

@@ -1,4 +1,5 @@
-// camtune-cli(1), drawn from the help text: the same words, the same layout.
+// camtune-cli(1), rendered from the command line's table with the same lines
+// --help prints.
 #pragma once
 
 #include <string>
@@ -7,6 +8,6 @@
 namespace camtune::cli {
 
 // roff source for man(7). No date: the page must come out the same on every build.
-std::string ManPage(const std::string& helpText, std::string_view version);
+std::string ManPage(std::string_view version);
 
 }  // namespace camtune::cli

@@ -26,11 +26,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-const CliSetting* FindCliSetting(std::string_view option) {
-  const auto found = std::ranges::find(kCliSettings, option, &CliSetting::option);
-  return found == kCliSettings.end() ? nullptr : &*found;
-}
-
 std::string ValueName(const OptionRow& option) {
   return ShortForm(ToUtf8(option.englishLabel));
 }

@@ -1,4 +1,5 @@
-// The command line's words for the page's settings and their values.
+// The command line's words for the values of the page's settings (the options
+// that choose them are in the command line's table, flag_table.h).
 //
 // The values are the English-text page's labels, made easy to type: spaces
 // dropped and anything from "(" on left out, so "4 K" is typed 4K and
@@ -6,7 +7,6 @@
 // matter, and nothing else is accepted.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,26 +14,6 @@
 #include "settings/option_table.h"
 
 namespace camtune::cli {
-
-struct CliSetting {
-  Setting setting;
-  std::string_view option;
-};
-
-// In the page's order.
-inline constexpr std::array<CliSetting, 8> kCliSettings = {{
-    {Setting::VideoRes, "--video"},
-    {Setting::LoopRecord, "--loop"},
-    {Setting::PhotoSize, "--photo"},
-    {Setting::Audio, "--audio"},
-    {Setting::AutoPowerOff, "--auto-off"},
-    {Setting::StatusLamp, "--led"},
-    {Setting::Frequency, "--flicker"},
-    {Setting::TimeUpdate, "--set-clock"},
-}};
-
-// The setting behind an option name such as "--video", or nullptr.
-const CliSetting* FindCliSetting(std::string_view option);
 
 // "4K" for the option labelled "4 K".
 std::string ValueName(const OptionRow& option);
