@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cli/read_start.h"
+#include "settings/folder_win32.h"
 #include "settings/utf8.h"
 
 namespace camtune::cli {
@@ -41,10 +42,7 @@ class Handle {
 }  // namespace
 
 std::string ReadStart(const std::filesystem::path& file, std::size_t limit) {
-  const DWORD attributes = GetFileAttributesW(file.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    throw ReadError(kFolderNotFile);
-  }
+  if (IsFolder(file.c_str())) throw ReadError(kFolderNotFile);
   const Handle handle(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (handle.get() == INVALID_HANDLE_VALUE) FailWithLastError();

@@ -6,6 +6,7 @@
 
 #include "settings/error_causes.h"
 #include "settings/file_backend.h"
+#include "settings/folder_win32.h"
 
 namespace camtune {
 namespace {
@@ -84,11 +85,6 @@ class UniqueHandle {
   HANDLE handle_;
 };
 
-bool IsFolder(const SystemPath& path) {
-  const DWORD attributes = GetFileAttributesW(Wide(path));
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
 // Replacing a file that another program holds open fails with "access is
 // denied", which would send the user looking at permissions, and so does a
 // folder of that name. An open of the target for deletion tells the cases
@@ -96,7 +92,7 @@ bool IsFolder(const SystemPath& path) {
 // deletion, which editors and viewers sharing only reading do not.
 DWORD RefineReplaceFailure(const SystemPath& target, DWORD code) {
   if (code != ERROR_ACCESS_DENIED) return code;
-  if (IsFolder(target)) return kFolderInTheWay;
+  if (IsFolder(Wide(target))) return kFolderInTheWay;
   constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
   const UniqueHandle probe(CreateFileW(Wide(target), DELETE, kShareAll, nullptr, OPEN_EXISTING,
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
