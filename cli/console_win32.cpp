@@ -1,6 +1,6 @@
 #include "cli/console_win32.h"
 
-#include "settings/utf8.h"
+#include "text/utf8.h"
 
 namespace camtune::cli {
 namespace {

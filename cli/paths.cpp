@@ -2,7 +2,7 @@
 
 #include "settings/config_file.h"
 #include "settings/shown_text.h"
-#include "settings/utf8.h"
+#include "text/utf8.h"
 
 namespace camtune::cli {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "cli/read_start.h"
 #include "settings/folder_win32.h"
-#include "settings/utf8.h"
+#include "text/utf8.h"
 
 namespace camtune::cli {
 namespace {

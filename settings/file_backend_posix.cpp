@@ -13,7 +13,7 @@
 #include "settings/errno_causes.h"
 #include "settings/error_causes.h"
 #include "settings/file_backend.h"
-#include "settings/utf8.h"
+#include "text/utf8.h"
 
 namespace camtune {
 namespace {

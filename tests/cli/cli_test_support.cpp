@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "settings/utf8.h"
+#include "text/utf8.h"
 
 namespace camtune::cli::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "settings/utf8.h"
+#include "text/utf8.h"
 
 namespace camtune::testutil {
 
