@@ -7,6 +7,7 @@
 #include "cli/read_start.h"
 #include "settings/folder_win32.h"
 #include "text/utf8.h"
+#include "text/wide.h"
 
 namespace camtune::cli {
 namespace {
@@ -17,7 +18,7 @@ namespace {
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
       nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::u16string words(reinterpret_cast<const char16_t*>(text), length);
+  std::u16string words = FromWide({text, length});
   LocalFree(text);
   while (!words.empty() && (words.back() == u'\n' || words.back() == u'\r' || words.back() == u'.')) {
     words.pop_back();

@@ -7,6 +7,7 @@
 #include "settings/error_causes.h"
 #include "settings/file_backend.h"
 #include "settings/folder_win32.h"
+#include "text/wide.h"
 
 namespace camtune {
 namespace {
@@ -162,14 +163,14 @@ class Win32FileBackend : public FileBackend {
   IoResult ToAnsi(std::u16string_view text, std::string& bytes) override {
     bytes.clear();
     if (text.empty()) return {};
-    const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
-    const int length = static_cast<int>(text.size());
+    const std::wstring wide = ToWide(text);
+    const int length = static_cast<int>(wide.size());
     const int size =
-        WideCharToMultiByte(CP_THREAD_ACP, 0, wide, length, nullptr, 0, nullptr, nullptr);
+        WideCharToMultiByte(CP_THREAD_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
     if (size == 0) return LastError();
     bytes.resize(static_cast<std::size_t>(size));
-    if (WideCharToMultiByte(CP_THREAD_ACP, 0, wide, length, bytes.data(), size, nullptr, nullptr) ==
-        0) {
+    if (WideCharToMultiByte(CP_THREAD_ACP, 0, wide.data(), length, bytes.data(), size, nullptr,
+                            nullptr) == 0) {
       return LastError();
     }
     return {};
