@@ -3,14 +3,14 @@
 #include <dbt.h>
 
 #include "device/drive_type_contract.h"
-#include "ui/text.h"
+#include "text/wide.h"
 
 unsigned SystemDriveTypes::DriveType(std::u16string_view text) {
-  return camtune::DriveTypeByContract(text, GetDriveTypeW(ui::ToWide(text).c_str()));
+  return camtune::DriveTypeByContract(text, GetDriveTypeW(camtune::ToWide(text).c_str()));
 }
 
 void StatusBox::ShowStatus(std::u16string_view text) {
-  m_window.SetDlgItemText(m_controlId, ui::ToWide(text));
+  m_window.SetDlgItemText(m_controlId, camtune::ToWide(text));
 }
 
 // Only the arrival's record is ever consulted, so only its pointer is followed:

@@ -6,7 +6,7 @@
 #include "settings/atomic_write.h"
 #include "settings/config_file.h"
 #include "settings/shown_text.h"
-#include "settings/utf8.h"
+#include "text/utf8.h"
 
 namespace camtune::cli {
 

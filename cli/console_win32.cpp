@@ -1,6 +1,6 @@
 #include "cli/console_win32.h"
 
-#include "settings/utf8.h"
+#include "text/wide.h"
 
 namespace camtune::cli {
 namespace {
@@ -33,9 +33,9 @@ std::streamsize ConsoleBuffer::xsputn(const char* text, std::streamsize count) {
 
 int ConsoleBuffer::sync() {
   const std::size_t whole = WholeCharacters(pending_);
-  const std::u16string text = FromUtf8(std::string_view(pending_).substr(0, whole));
+  const std::wstring text = Utf8ToWide(std::string_view(pending_).substr(0, whole));
   pending_.erase(0, whole);
-  const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
+  const wchar_t* wide = text.data();
   std::size_t done = 0;
   while (done < text.size()) {
     DWORD written = 0;

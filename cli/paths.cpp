@@ -2,7 +2,8 @@
 
 #include "settings/config_file.h"
 #include "settings/shown_text.h"
-#include "settings/utf8.h"
+#include "text/utf8.h"
+#include "text/wide.h"
 
 namespace camtune::cli {
 namespace {
@@ -18,7 +19,7 @@ bool StartsCharacter(char byte) {
 
 std::string ArgText(const NativeArg& arg) {
 #ifdef _WIN32
-  return ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(arg.data()), arg.size()));
+  return ToUtf8(FromWide(arg));
 #else
   return arg;
 #endif

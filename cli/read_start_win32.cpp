@@ -6,6 +6,7 @@
 
 #include "cli/read_start.h"
 #include "settings/error_causes.h"
+#include "settings/folder_win32.h"
 #include "settings/unique_handle.h"
 
 namespace camtune::cli {
@@ -18,10 +19,7 @@ namespace {
 }  // namespace
 
 std::string ReadStart(const std::filesystem::path& file, std::size_t limit) {
-  const DWORD attributes = GetFileAttributesW(file.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    throw ReadError(kFolderNotFile);
-  }
+  if (IsFolder(file.c_str())) throw ReadError(kFolderNotFile);
   const UniqueHandle handle(CreateFileW(file.c_str(), GENERIC_READ,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -60,19 +60,6 @@ std::string DeviceName(std::string_view source) {
 
 }  // namespace
 
-std::vector<MountEntry> ParseMountTable(std::string_view text) {
-  std::vector<MountEntry> entries;
-  std::istringstream lines{std::string(text)};
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream fields(line);
-    std::string source, mountPoint;
-    if (fields >> source >> mountPoint) {
-      entries.push_back({Unescaped(source), Unescaped(mountPoint)});
-    }
-  }
-  return entries;
-}
-
 std::vector<MountEntry> ParseMountInfo(std::string_view text) {
   std::vector<MountEntry> entries;
   std::istringstream lines{std::string(text)};
@@ -103,7 +90,7 @@ std::vector<Volume> RemovableAmong(const std::vector<MountEntry>& entries, const
 }
 
 std::vector<Volume> RemovableMounts(const fs::path& root) {
-  return RemovableAmong(ParseMountTable(ReadText(root / "proc/self/mounts")), root);
+  return RemovableAmong(ParseMountInfo(ReadText(root / "proc/self/mountinfo")), root);
 }
 
 }  // namespace camtune::cli

@@ -5,7 +5,7 @@
 #include "cli/paths.h"
 #include "cli/read_start.h"
 #include "cli/vocabulary.h"
-#include "settings/utf8.h"
+#include "text/utf8.h"
 
 namespace camtune::cli {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "settings/utf8.h"
+#include "text/utf8.h"
 
 namespace camtune::cli {
 namespace {

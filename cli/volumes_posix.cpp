@@ -3,7 +3,7 @@
 
 namespace camtune::cli {
 
-// Elsewhere than Linux there is no /proc/self/mounts: nothing is found and the
+// Elsewhere than Linux there is no /proc/self/mountinfo: nothing is found and the
 // user is asked for --to.
 std::vector<Volume> FindCards() {
   return RemovableMounts("/");

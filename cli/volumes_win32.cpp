@@ -7,16 +7,10 @@
 #include <optional>
 
 #include "cli/volumes.h"
+#include "settings/folder_win32.h"
 
 namespace camtune::cli {
 namespace {
-
-// Windows already fails the volume query for an empty slot; Wine answers it
-// from the drive's definition even when the folder behind the letter is gone.
-bool RootIsThere(const wchar_t* root) {
-  const DWORD attributes = GetFileAttributesW(root);
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
 
 // The medium's serial number, or nothing for an empty slot.
 std::optional<DWORD> MediumSerial(const wchar_t* root) {
@@ -24,9 +18,11 @@ std::optional<DWORD> MediumSerial(const wchar_t* root) {
   DWORD previousMode = 0;
   SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousMode);
   DWORD serial = 0;
+  // Windows already fails the volume query for an empty slot; Wine answers it
+  // from the drive's definition even when the folder behind the letter is gone.
   const BOOL present =
       GetVolumeInformationW(root, nullptr, 0, &serial, nullptr, nullptr, nullptr, 0) &&
-      RootIsThere(root);
+      IsFolder(root);
   SetThreadErrorMode(previousMode, nullptr);
   if (!present) return std::nullopt;
   return serial;

@@ -6,7 +6,7 @@
 #include "cli/card_write.h"
 #include "cli/paths.h"
 #include "settings/settings_store.h"
-#include "settings/utf8.h"
+#include "text/utf8.h"
 
 namespace camtune::cli {
 namespace {

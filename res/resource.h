@@ -1,4 +1,5 @@
-// Resource and control numbers shared by the .rc files and the code.
+// Resource and control numbers shared by the .rc files and the code. Nothing
+// but #defines: the portable option table includes it too.
 #pragma once
 
 // Dialog templates, strings, icon.

@@ -6,7 +6,7 @@
 
 #include "settings/native_path.h"
 #include "settings/shown_text.h"
-#include "settings/utf8.h"
+#include "text/utf8.h"
 
 namespace camtune {
 namespace {

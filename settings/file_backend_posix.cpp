@@ -14,7 +14,7 @@
 #include "settings/error_causes.h"
 #include "settings/file_backend.h"
 #include "settings/unique_handle.h"
-#include "settings/utf8.h"
+#include "text/utf8.h"
 
 namespace camtune {
 namespace {

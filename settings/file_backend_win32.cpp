@@ -6,7 +6,9 @@
 
 #include "settings/error_causes.h"
 #include "settings/file_backend.h"
+#include "settings/folder_win32.h"
 #include "settings/unique_handle.h"
+#include "text/wide.h"
 
 namespace camtune {
 namespace {
@@ -19,7 +21,6 @@ IoError Win32Failure(DWORD code) {
 IoResult LastError() {
   return Win32Failure(GetLastError());
 }
-
 
 const wchar_t* Wide(const SystemPath& path) {
   return path.c_str();
@@ -35,11 +36,6 @@ DWORD RefineNotFound(const SystemPath& path, DWORD code) {
   return GetDriveTypeW(root.c_str()) == DRIVE_NO_ROOT_DIR ? ERROR_INVALID_DRIVE : code;
 }
 
-bool IsFolder(const SystemPath& path) {
-  const DWORD attributes = GetFileAttributesW(Wide(path));
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
 // Replacing a file that another program holds open fails with "access is
 // denied", which would send the user looking at permissions, and so does a
 // folder of that name. An open of the target for deletion tells the cases
@@ -47,7 +43,7 @@ bool IsFolder(const SystemPath& path) {
 // deletion, which editors and viewers sharing only reading do not.
 DWORD RefineReplaceFailure(const SystemPath& target, DWORD code) {
   if (code != ERROR_ACCESS_DENIED) return code;
-  if (IsFolder(target)) return kFolderInTheWay;
+  if (IsFolder(Wide(target))) return kFolderInTheWay;
   constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
   const UniqueHandle probe(CreateFileW(Wide(target), DELETE, kShareAll, nullptr, OPEN_EXISTING,
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -116,14 +112,14 @@ class Win32FileBackend : public FileBackend {
   IoResult ToAnsi(std::u16string_view text, std::string& bytes) override {
     bytes.clear();
     if (text.empty()) return {};
-    const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
-    const int length = static_cast<int>(text.size());
+    const std::wstring wide = ToWide(text);
+    const int length = static_cast<int>(wide.size());
     const int size =
-        WideCharToMultiByte(CP_THREAD_ACP, 0, wide, length, nullptr, 0, nullptr, nullptr);
+        WideCharToMultiByte(CP_THREAD_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
     if (size == 0) return LastError();
     bytes.resize(static_cast<std::size_t>(size));
-    if (WideCharToMultiByte(CP_THREAD_ACP, 0, wide, length, bytes.data(), size, nullptr, nullptr) ==
-        0) {
+    if (WideCharToMultiByte(CP_THREAD_ACP, 0, wide.data(), length, bytes.data(), size, nullptr,
+                            nullptr) == 0) {
       return LastError();
     }
     return {};

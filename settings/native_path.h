@@ -11,7 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "settings/utf8.h"
+#include "text/utf8.h"
+#include "text/wide.h"
 
 namespace camtune {
 
@@ -24,7 +25,7 @@ using SystemPath = std::filesystem::path;
 // A path from the program's own UTF-16 text (file names it makes up).
 inline SystemPath NativePath(std::u16string_view text) {
 #ifdef _WIN32
-  return std::wstring(text.begin(), text.end());
+  return ToWide(text);
 #else
   return ToUtf8(text);
 #endif

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "settings/utf8.h"
+#include "text/utf8.h"
+#include "text/wide.h"
 
 namespace camtune {
 namespace {
@@ -53,7 +54,7 @@ std::string ShownUtf16(std::u16string_view text) {
 
 #ifdef _WIN32
 std::string ShownPath(const std::wstring& wide) {
-  return ShownUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(wide.data()), wide.size()));
+  return ShownUtf16(FromWide(wide));
 }
 #endif
 

@@ -4,9 +4,9 @@
 #include <iterator>
 #include <utility>
 
+#include "text/wide.h"
 #include "ui/placement.h"
 #include "ui/resources.h"
-#include "ui/text.h"
 
 namespace ui {
 namespace {
@@ -84,7 +84,7 @@ bool Dialog::Shielded(Handler&& handler) {
     handler();
     return true;
   } catch (const std::exception& error) {
-    ShowError(Utf8ToWide(error.what()));
+    ShowError(camtune::Utf8ToWide(error.what()));
   } catch (...) {
     ShowError(L"An unexpected error stopped this action.");
   }

@@ -6,7 +6,7 @@
 #include "settings/config_file.h"
 #include "settings/option_table.h"
 #include "settings/settings_store.h"
-#include "settings/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 

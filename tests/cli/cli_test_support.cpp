@@ -2,7 +2,8 @@
 
 #include <sstream>
 
-#include "settings/utf8.h"
+#include "text/utf8.h"
+#include "text/wide.h"
 
 namespace camtune::cli::test_support {
 namespace {
@@ -43,8 +44,7 @@ std::vector<NativeArg> NativeArgs(const std::vector<std::string>& utf8) {
   std::vector<NativeArg> args;
   for (const std::string& arg : utf8) {
 #ifdef _WIN32
-    const std::u16string wide = FromUtf8(arg);
-    args.emplace_back(wide.begin(), wide.end());
+    args.push_back(Utf8ToWide(arg));
 #else
     args.push_back(arg);
 #endif

@@ -28,10 +28,10 @@ void PrintTo(const DiscoveryCase& c, std::ostream* os) {
 // sda is the fixed system disk; a partition has no removable attribute of
 // its own, only a folder inside its disk's folder.
 constexpr std::string_view kSystemMounts =
-    "/dev/sda2 / ext4 rw,relatime 0 0\n"
-    "proc /proc proc rw,nosuid,nodev,noexec,relatime 0 0\n"
-    "tmpfs /run tmpfs rw,nosuid,nodev,mode=755 0 0\n"
-    "/dev/sda1 /boot/efi vfat rw,relatime 0 0\n";
+    "22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
+    "23 22 0:5 / /proc rw,nosuid,nodev,noexec,relatime shared:12 - proc proc rw\n"
+    "24 22 0:25 / /run rw,nosuid,nodev shared:2 - tmpfs tmpfs rw,mode=755\n"
+    "25 22 8:1 / /boot/efi rw,relatime shared:3 - vfat /dev/sda1 rw\n";
 
 const std::vector<FixtureFile> kSystemDisk = {
     {"sys/class/block/sda/removable", "0\n"},      {"sys/class/block/sda/sda1/partition", "1\n"},
@@ -41,16 +41,18 @@ const std::vector<FixtureFile> kSystemDisk = {
 
 std::vector<FixtureFile> SystemWith(std::string_view mounts, std::vector<FixtureFile> more) {
   more.insert(more.end(), kSystemDisk.begin(), kSystemDisk.end());
-  more.push_back({"proc/self/mounts", mounts});
+  more.push_back({"proc/self/mountinfo", mounts});
   return more;
 }
 
 const std::string kOneCardMounts =
     std::string(kSystemMounts) +
-    "/dev/sdb1 /media/user/NO\\040NAME vfat rw,nosuid,nodev,uid=1000,shortname=mixed 0 0\n";
+    "301 22 8:17 / /media/user/NO\\040NAME rw,nosuid,nodev shared:9 - vfat /dev/sdb1 "
+    "rw,uid=1000,shortname=mixed\n";
 
-const std::string kThreeCardMounts = kOneCardMounts + "/dev/sdc /media/user/SD vfat rw 0 0\n" +
-                                     "/dev/mmcblk0p1 /media/user/3A1F-0C2B exfat rw 0 0\n";
+const std::string kThreeCardMounts =
+    kOneCardMounts + "302 22 8:32 / /media/user/SD rw - vfat /dev/sdc rw\n" +
+    "303 22 179:1 / /media/user/3A1F-0C2B rw shared:10 master:4 - exfat /dev/mmcblk0p1 rw\n";
 
 const DiscoveryCase kDiscoveryCases[] = {
     {"NoMountTable", {}, {}},
@@ -92,7 +94,7 @@ TEST_P(DiscoveryTest, FindsTheMountedRemovableVolumes) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, DiscoveryTest, ::testing::ValuesIn(kDiscoveryCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// watch reads mountinfo, whose numbering tells one mounting of a card from the next.
+// mountinfo's numbering tells one mounting of a card from the next.
 TEST(MountInfo, GivesSourceMountPointAndMountingOfEachLine) {
   constexpr std::string_view kMountInfo =
       "22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"

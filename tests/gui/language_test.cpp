@@ -10,7 +10,7 @@
 
 #include "camtune_run.h"
 #include "settings/option_table.h"
-#include "ui/text.h"
+#include "text/wide.h"
 
 namespace camtune::gui {
 namespace {
@@ -43,7 +43,7 @@ TEST(PageVariant, FollowsTheUiLanguage) {
   const CamtuneRun run;
   EXPECT_EQ(ChildWindows(run.Page()).size(), variant.controls);
   for (const SettingInfo& frame : kSettings) {
-    EXPECT_EQ(ControlText(run.Page(), frame.frameId), ui::ToWide(frame.*variant.frameLabel));
+    EXPECT_EQ(ControlText(run.Page(), frame.frameId), ToWide(frame.*variant.frameLabel));
   }
   for (const OptionRow& option : kOptions) {
     SCOPED_TRACE(option.controlId);
@@ -51,7 +51,7 @@ TEST(PageVariant, FollowsTheUiLanguage) {
     if (label.empty()) {
       EXPECT_EQ(GetDlgItem(run.Page(), option.controlId), nullptr);
     } else {
-      EXPECT_EQ(ControlText(run.Page(), option.controlId), ui::ToWide(label));
+      EXPECT_EQ(ControlText(run.Page(), option.controlId), ToWide(label));
     }
   }
 }

@@ -14,7 +14,7 @@
 #include "res/resource.h"
 #include "resource_module.h"
 #include "settings/option_table.h"
-#include "ui/text.h"
+#include "text/wide.h"
 
 namespace camtune::restest {
 namespace {
@@ -85,7 +85,7 @@ TEST_P(OptionData, EachFrameIsOnThePageWithItsLabelInPageOrder) {
     const auto found = page.byId.find(static_cast<DWORD>(info.frameId));
     ASSERT_NE(found, page.byId.end());
     EXPECT_TRUE(IsFrame(found->second));
-    EXPECT_EQ(found->second.text, ui::ToWide(info.*GetParam().frameLabel));
+    EXPECT_EQ(found->second.text, ToWide(info.*GetParam().frameLabel));
   }
   EXPECT_EQ(page.framesInOrder, tableOrder);
 }
@@ -102,7 +102,7 @@ TEST_P(OptionData, EachOptionIsInItsFrameWithItsLabelOrAbsentWhereTheTableSays) 
     }
     ASSERT_NE(found, page.byId.end());
     EXPECT_TRUE(IsOption(found->second));
-    EXPECT_EQ(found->second.text, ui::ToWide(label));
+    EXPECT_EQ(found->second.text, ToWide(label));
     EXPECT_EQ(page.frameOfOption.at(found->first),
               static_cast<DWORD>(InfoFor(option.setting).frameId));
   }

@@ -17,8 +17,8 @@
 #include "settings/config_file.h"
 #include "settings/file_backend.h"
 #include "settings/settings_store.h"
-#include "settings/utf8.h"
 #include "store_state.h"
+#include "text/utf8.h"
 
 namespace camtune {
 namespace {

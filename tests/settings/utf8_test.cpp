@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/utf8.h"
+#include "text/utf8.h"
 
 namespace camtune {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/utf8.h"
+#include "text/utf8.h"
 
 namespace camtune {
 namespace {
