@@ -55,7 +55,7 @@ std::vector<TakenOption> EveryOption() {
 }
 
 Request Parse(const std::vector<std::string>& words) {
-  const std::vector<NativeArg> args = testing::NativeArgs(words);
+  const std::vector<NativeArg> args = test_support::NativeArgs(words);
   return ParseArguments(args);
 }
 
