@@ -1,7 +1,5 @@
 #include "settings/option_table.h"
 
-#include "settings/settings_store.h"
-
 namespace camtune {
 
 const std::array<SettingInfo, 8> kSettings = {{
@@ -47,20 +45,6 @@ const std::array<OptionRow, 29> kOptions = {{
     {1040, Setting::StatusLamp, u'1', false, u"OFF", u"OFF"},
 }};
 
-std::u16string& SettingField(Setting setting) {
-  switch (setting) {
-    case Setting::VideoRes: return strVideoRes;
-    case Setting::LoopRecord: return strLoopRecord;
-    case Setting::PhotoSize: return strPhotoSize;
-    case Setting::Audio: return strAudio;
-    case Setting::AutoPowerOff: return strAutoPowerOff;
-    case Setting::Frequency: return strFrequency;
-    case Setting::StatusLamp: return strStatusLamp;
-    case Setting::TimeUpdate: return strTimeUpdate;
-  }
-  return strTimeUpdate;  // unreachable: every enumerator is listed above
-}
-
 const SettingInfo& InfoFor(Setting setting) {
   for (const SettingInfo& info : kSettings) {
     if (info.setting == setting) return info;
@@ -77,16 +61,6 @@ const OptionRow* FindOption(int controlId) {
 
 std::u16string ValueLine(const OptionRow& option) {
   return {option.digit, u'\n'};
-}
-
-void ChooseOption(const OptionRow& option) {
-  SettingField(option.setting) = ValueLine(option);
-}
-
-void AssignDefaults() {
-  for (const OptionRow& option : kOptions) {
-    if (option.isDefault) ChooseOption(option);
-  }
 }
 
 }  // namespace camtune

@@ -52,20 +52,11 @@ inline constexpr std::array<Setting, 7> kFileLineOrder = {
     Setting::AutoPowerOff, Setting::Frequency,  Setting::StatusLamp,
 };
 
-// The store field that holds a setting's value line.
-std::u16string& SettingField(Setting setting);
-
 const SettingInfo& InfoFor(Setting setting);
 
 // The option with this control number, or nullptr for any other control.
 const OptionRow* FindOption(int controlId);
 
 std::u16string ValueLine(const OptionRow& option);
-
-// Assigns the option's value line to its field: what a click on it does.
-void ChooseOption(const OptionRow& option);
-
-// Assigns every setting's default value line.
-void AssignDefaults();
 
 }  // namespace camtune
