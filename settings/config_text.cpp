@@ -5,9 +5,6 @@
 namespace camtune {
 namespace {
 
-// Line 1 when the camera is not to take the time: it keeps its own clock.
-constexpr std::u16string_view kFixedClockLine = u"20000101000000\n";
-
 // Line 1's "%Y%m%d%H%M%S", one field after another.
 struct ClockField {
   int LocalTime::*value;

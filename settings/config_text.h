@@ -11,8 +11,11 @@
 
 namespace camtune {
 
+// Line 1 when the camera is not to take the time: it keeps its own clock.
+inline constexpr std::u16string_view kFixedClockLine = u"20000101000000\n";
+
 // Line 1 of the file: the time as "%Y%m%d%H%M%S" and a line feed when
-// timeUpdate is exactly "1\n", else "20000101000000\n".
+// timeUpdate is exactly "1\n", else kFixedClockLine.
 std::u16string ClockLine(const LocalTime& pressed, std::u16string_view timeUpdate);
 
 // The clock line for pressed and the seven value lines of choices.

@@ -63,4 +63,19 @@ std::u16string ValueLine(const OptionRow& option) {
   return {option.digit, u'\n'};
 }
 
+std::vector<const OptionRow*> ValuesOf(Setting setting) {
+  std::vector<const OptionRow*> values;
+  for (const OptionRow& option : kOptions) {
+    if (option.setting == setting && !option.englishLabel.empty()) values.push_back(&option);
+  }
+  return values;
+}
+
+const OptionRow* FindDigit(Setting setting, char digit) {
+  for (const OptionRow* option : ValuesOf(setting)) {
+    if (option->digit == static_cast<char16_t>(digit)) return option;
+  }
+  return nullptr;
+}
+
 }  // namespace camtune

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace camtune {
 
@@ -58,5 +59,11 @@ const SettingInfo& InfoFor(Setting setting);
 const OptionRow* FindOption(int controlId);
 
 std::u16string ValueLine(const OptionRow& option);
+
+// The options the English-text page offers for a setting, in page order.
+std::vector<const OptionRow*> ValuesOf(Setting setting);
+
+// The option with this digit, or nullptr: how a file's line is read back.
+const OptionRow* FindDigit(Setting setting, char digit);
 
 }  // namespace camtune

@@ -1,15 +1,17 @@
-#include "cli/config_reader.h"
+#include "settings/config_reader.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "cli/vocabulary.h"
+#include "settings/config_text.h"
+#include "settings/utf8.h"
 
-namespace camtune::cli {
+namespace camtune {
 namespace {
 
 constexpr int kLineCount = 1 + static_cast<int>(kFileLineOrder.size());
-constexpr std::string_view kClockNotSet = "20000101000000";
+// The clock line without its line feed: the writer's text is ASCII, one byte a character.
+constexpr std::u16string_view kClockNotSet = kFixedClockLine.substr(0, kFixedClockLine.size() - 1);
 constexpr std::array<std::string_view, 3> kByteOrderMarks = {"\xEF\xBB\xBF", "\xFF\xFE",
                                                              "\xFE\xFF"};
 
@@ -53,7 +55,7 @@ std::optional<LocalTime> ParseClockLine(std::string_view line) {
   if (line.size() != kClockNotSet.size() || !AllDigits(line)) {
     throw ConfigFormatError(1, "expected 14 digits (year to second), found " + Quoted(line));
   }
-  if (line == kClockNotSet) return std::nullopt;
+  if (std::ranges::equal(line, kClockNotSet)) return std::nullopt;
   const LocalTime time{Number(line.substr(0, 4)),  Number(line.substr(4, 2)),
                        Number(line.substr(6, 2)),  Number(line.substr(8, 2)),
                        Number(line.substr(10, 2)), Number(line.substr(12, 2))};
@@ -88,7 +90,7 @@ const OptionRow* ParseValueLine(int number, Setting setting, std::string_view li
 std::string LineSubject(int line) {
   if (line == 1) return " (clock)";
   if (line > kLineCount) return "";
-  return " (" + SettingLabel(kFileLineOrder[line - 2]) + ")";
+  return " (" + ToUtf8(InfoFor(kFileLineOrder[line - 2]).englishLabel) + ")";
 }
 
 // Cuts the next line off bytes; its line feed must be there.
@@ -130,4 +132,4 @@ ConfigContents ParseConfigText(std::string_view bytes) {
   return contents;
 }
 
-}  // namespace camtune::cli
+}  // namespace camtune
