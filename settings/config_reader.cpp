@@ -33,7 +33,7 @@ std::string Quoted(std::string_view text) {
 }
 
 bool AllDigits(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int Number(std::string_view digits) {
@@ -55,7 +55,9 @@ std::optional<LocalTime> ParseClockLine(std::string_view line) {
   if (line.size() != kClockNotSet.size() || !AllDigits(line)) {
     throw ConfigFormatError(1, "expected 14 digits (year to second), found " + Quoted(line));
   }
-  if (std::ranges::equal(line, kClockNotSet)) return std::nullopt;
+  if (std::equal(line.begin(), line.end(), kClockNotSet.begin(), kClockNotSet.end())) {
+    return std::nullopt;
+  }
   const LocalTime time{Number(line.substr(0, 4)),  Number(line.substr(4, 2)),
                        Number(line.substr(6, 2)),  Number(line.substr(8, 2)),
                        Number(line.substr(10, 2)), Number(line.substr(12, 2))};
@@ -117,7 +119,8 @@ ConfigFormatError::ConfigFormatError(int line, const std::string& problem)
     : std::runtime_error("line " + std::to_string(line) + LineSubject(line) + ": " + problem) {}
 
 ConfigContents ParseConfigText(std::string_view bytes) {
-  if (std::ranges::any_of(kByteOrderMarks, [&](auto mark) { return bytes.starts_with(mark); })) {
+  if (std::any_of(kByteOrderMarks.begin(), kByteOrderMarks.end(),
+                  [&](auto mark) { return bytes.starts_with(mark); })) {
     throw ConfigFormatError(1, "byte-order mark found; the file is plain ASCII text");
   }
   ConfigContents contents{.clock = ParseClockLine(NextLine(bytes, 1)), .values = {}};
