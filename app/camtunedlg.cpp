@@ -1,7 +1,6 @@
 #include "app/camtunedlg.h"
 
 #include "app/aboutdlg.h"
-#include "app/clock_text.h"
 #include "app/device_ports.h"
 #include "app/nvusb.h"
 #include "app/tipdlg.h"
@@ -126,9 +125,7 @@ void CcamtuneDlg::OnCreateConfigClicked() {
 }
 
 void CcamtuneDlg::OnTimer(UINT_PTR) {
-  SYSTEMTIME now{};
-  GetLocalTime(&now);
-  SetDlgItemText(IDC_CLOCK_BOX, ClockText(now));
+  SetDlgItemText(IDC_CLOCK_BOX, camtune::ShownTime<std::wstring>(camtune::CurrentLocalTime()));
   PassToDefault();
 }
 

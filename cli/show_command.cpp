@@ -1,7 +1,5 @@
 #include "cli/show_command.h"
 
-#include <cstdio>
-
 #include "cli/paths.h"
 #include "cli/read_start.h"
 #include "cli/vocabulary.h"
@@ -23,13 +21,6 @@ std::string Row(std::string_view label, std::string_view value) {
   return row + std::string(value) + "\n";
 }
 
-std::string DateAndTime(const LocalTime& time) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.year, time.month, time.day,
-                time.hour, time.minute, time.second);
-  return text;
-}
-
 // The English-text page's label, and the Japanese page's where that one
 // labels the same value otherwise: nothing says which page the camera follows.
 std::string ValueText(const OptionRow& option) {
@@ -45,7 +36,7 @@ std::string ValueText(const OptionRow& option) {
 
 std::string DescribeConfig(const ConfigContents& contents) {
   std::string text =
-      Row(kClockLabel, contents.clock ? DateAndTime(*contents.clock) : "clock not set");
+      Row(kClockLabel, contents.clock ? ShownTime<std::string>(*contents.clock) : "clock not set");
   for (const OptionRow* option : contents.values) {
     text += Row(SettingLabel(option->setting), ValueText(*option));
   }

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cli/config_reader.h"
+#include "settings/config_reader.h"
 #include "cli/run.h"
 
 namespace camtune::cli {

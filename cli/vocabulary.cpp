@@ -30,14 +30,6 @@ std::string ValueName(const OptionRow& option) {
   return ShortForm(ToUtf8(option.englishLabel));
 }
 
-std::vector<const OptionRow*> ValuesOf(Setting setting) {
-  std::vector<const OptionRow*> values;
-  for (const OptionRow& option : kOptions) {
-    if (option.setting == setting && !option.englishLabel.empty()) values.push_back(&option);
-  }
-  return values;
-}
-
 // Exactly the short form or exactly the label: a value with anything else in
 // it ("12M(8000x6000)") may mean something the camera cannot do.
 const OptionRow* FindValue(Setting setting, std::string_view typed) {
@@ -46,13 +38,6 @@ const OptionRow* FindValue(Setting setting, std::string_view typed) {
         SameIgnoringCase(ToUtf8(option->englishLabel), typed)) {
       return option;
     }
-  }
-  return nullptr;
-}
-
-const OptionRow* FindDigit(Setting setting, char digit) {
-  for (const OptionRow* option : ValuesOf(setting)) {
-    if (option->digit == static_cast<char16_t>(digit)) return option;
   }
   return nullptr;
 }

@@ -9,7 +9,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "settings/option_table.h"
 
@@ -18,14 +17,8 @@ namespace camtune::cli {
 // "4K" for the option labelled "4 K".
 std::string ValueName(const OptionRow& option);
 
-// The options the English-text page offers for a setting, in page order.
-std::vector<const OptionRow*> ValuesOf(Setting setting);
-
 // The option whose value name or label is typed (case aside), or nullptr.
 const OptionRow* FindValue(Setting setting, std::string_view typed);
-
-// The option with this digit, or nullptr: how a file's line is read back.
-const OptionRow* FindDigit(Setting setting, char digit);
 
 const OptionRow& DefaultOf(Setting setting);
 

@@ -6,7 +6,7 @@
 #include "cli/card_write.h"
 #include "cli/paths.h"
 #include "cli/write_command.h"
-#include "settings/settings_store.h"
+#include "settings/config_text.h"
 
 namespace camtune::cli {
 namespace {
@@ -27,7 +27,11 @@ class Watch {
  public:
   Watch(const Request& request, const Console& console, const Surroundings& surroundings,
         CardEvents& events)
-      : request_(request), console_(console), surroundings_(surroundings), events_(events) {}
+      : request_(request),
+        choices_(ChoicesOf(request)),
+        console_(console),
+        surroundings_(surroundings),
+        events_(events) {}
 
   int Run() {
     // Whatever is mounted now belongs to someone already: only new mountings are cards.
@@ -54,9 +58,9 @@ class Watch {
 
   // The clock line is the moment of this card's write.
   void Handle(const Volume& card) {
-    AssembleConfigText(surroundings_.now());
+    const std::u16string text = ConfigText(choices_, surroundings_.now());
     const std::filesystem::path file = ConfigPathIn(std::filesystem::path(card.location));
-    if (const std::optional<std::string> cause = WriteCard(file, strConfigText, true)) {
+    if (const std::optional<std::string> cause = WriteCard(file, text, true)) {
       ++failed_;
       console_.err << "camtune-cli: card " << Described(card) << " failed: " << *cause
                    << std::endl;
@@ -67,6 +71,7 @@ class Watch {
   }
 
   const Request& request_;
+  const Choices choices_;
   const Console& console_;
   const Surroundings& surroundings_;
   CardEvents& events_;
@@ -78,7 +83,6 @@ class Watch {
 
 int WatchCards(const Request& request, const Console& console, const Surroundings& surroundings,
                CardEvents& events) {
-  ChooseSettings(request);
   return Watch(request, console, surroundings, events).Run();
 }
 

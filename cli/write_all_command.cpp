@@ -2,7 +2,7 @@
 #include "cli/card_write.h"
 #include "cli/paths.h"
 #include "cli/write_command.h"
-#include "settings/settings_store.h"
+#include "settings/config_text.h"
 
 namespace camtune::cli {
 
@@ -13,13 +13,13 @@ int WriteAllCards(const Request& request, const Console& console,
     console.err << "camtune-cli: no removable volume found; wrote nothing.\n";
     return kUsage;
   }
-  ChooseSettings(request);
+  const Choices choices = ChoicesOf(request);
   int status = kSuccess;
   for (const Volume& card : cards) {
     // Each card's clock line is the moment of its own write.
-    AssembleConfigText(surroundings.now());
+    const std::u16string text = ConfigText(choices, surroundings.now());
     const std::filesystem::path file = ConfigPathIn(std::filesystem::path(card.location));
-    if (const std::optional<std::string> cause = WriteCard(file, strConfigText, false)) {
+    if (const std::optional<std::string> cause = WriteCard(file, text, false)) {
       console.err << "camtune-cli: card " << Described(card) << " failed: " << *cause << "\n";
       status = kFailure;
     } else {

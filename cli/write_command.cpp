@@ -5,7 +5,7 @@
 
 #include "cli/card_write.h"
 #include "cli/paths.h"
-#include "settings/settings_store.h"
+#include "settings/config_text.h"
 #include "text/utf8.h"
 
 namespace camtune::cli {
@@ -39,24 +39,24 @@ std::optional<std::filesystem::path> TargetFolder(const Request& request, const 
 
 }  // namespace
 
-void ChooseSettings(const Request& request) {
-  AssignDefaults();
-  for (const OptionRow* option : request.choices) ChooseOption(*option);
+Choices ChoicesOf(const Request& request) {
+  Choices choices = Choices::Defaults();
+  for (const OptionRow* option : request.choices) choices.Choose(*option);
+  return choices;
 }
 
 int WriteConfigFile(const Request& request, const Console& console,
                     const Surroundings& surroundings) {
-  ChooseSettings(request);
-  AssembleConfigText(surroundings.now());
+  const std::u16string text = ConfigText(ChoicesOf(request), surroundings.now());
   if (request.toStdout) {
     // All ASCII by construction, so these are the bytes the file would hold.
-    console.out << ToUtf8(strConfigText);
+    console.out << ToUtf8(text);
     return kSuccess;
   }
   const std::optional<std::filesystem::path> folder = TargetFolder(request, console, surroundings);
   if (!folder) return kUsage;
   const std::filesystem::path path = ConfigPathIn(*folder);
-  if (const std::optional<std::string> cause = WriteCard(path, strConfigText, false)) {
+  if (const std::optional<std::string> cause = WriteCard(path, text, false)) {
     console.err << "camtune-cli: " << *cause << "\n";
     return kFailure;
   }

@@ -1,14 +1,15 @@
 // "write": the settings given, the others at their defaults, through the same
-// store, clock line and writer as the window.
+// config text and writer as the window.
 #pragma once
 
 #include "cli/arguments.h"
 #include "cli/run.h"
+#include "settings/choices.h"
 
 namespace camtune::cli {
 
-// The store is what the window writes from; unset settings take the page's defaults.
-void ChooseSettings(const Request& request);
+// The settings given; the others take the page's defaults.
+Choices ChoicesOf(const Request& request);
 
 int WriteConfigFile(const Request& request, const Console& console,
                     const Surroundings& surroundings);

@@ -1,6 +1,7 @@
 #include "pages/mpage1.h"
 
 #include "settings/option_table.h"
+#include "settings/settings_store.h"
 #include "ui/keyboard.h"
 
 namespace {

@@ -1,7 +1,8 @@
-// The config file: its clock line, its path and its text, and the writer that
-// puts it on the card without ever leaving a partial file behind.
+// The config file: its name and path, the window's text for it, and the writer
+// that puts it on the card without ever leaving a partial file behind.
 #pragma once
 
+#include "settings/config_text.h"
 #include "settings/native_path.h"
 #include <stdexcept>
 #include <string>
@@ -11,27 +12,10 @@ namespace camtune {
 
 inline constexpr std::u16string_view kConfigFileName = u"KVXconfig.bin";
 
-// A local date and time, whole seconds.
-struct LocalTime {
-  int year;
-  int month;   // 1..12
-  int day;     // 1..31
-  int hour;    // 0..23
-  int minute;  // 0..59
-  int second;  // 0..59
-};
-
-// The clock now, in local time; each file backend reads its platform's clock.
-LocalTime CurrentLocalTime();
-
-// Line 1 of the file: the time as "%Y%m%d%H%M%S" and a line feed when
-// timeUpdate is exactly "1\n", else "20000101000000\n".
-std::u16string ClockLine(const LocalTime& pressed, std::u16string_view timeUpdate);
-
 // "E:\KVXconfig.bin" for a recorded letter, the bare name for 0.
 std::u16string ConfigFilePath(char16_t driveLetter);
 
-// Joins the clock line and the seven value lines into strConfigText.
+// The window's config text: ConfigText for the store's choices, into strConfigText.
 void AssembleConfigText(const LocalTime& pressed);
 
 // A failed write: what() is UTF-8 text a user understands, giving the cause and

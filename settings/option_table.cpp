@@ -3,7 +3,6 @@
 // The control numbers the page templates use: plain #defines, so the portable
 // core takes them from the same header as the resource compiler.
 #include "res/resource.h"
-#include "settings/settings_store.h"
 
 namespace camtune {
 
@@ -50,20 +49,6 @@ const std::array<OptionRow, 29> kOptions = {{
     {IDC_LED_OFF, Setting::StatusLamp, u'1', false, u"OFF", u"OFF"},
 }};
 
-std::u16string& SettingField(Setting setting) {
-  switch (setting) {
-    case Setting::VideoRes: return strVideoRes;
-    case Setting::LoopRecord: return strLoopRecord;
-    case Setting::PhotoSize: return strPhotoSize;
-    case Setting::Audio: return strAudio;
-    case Setting::AutoPowerOff: return strAutoPowerOff;
-    case Setting::Frequency: return strFrequency;
-    case Setting::StatusLamp: return strStatusLamp;
-    case Setting::TimeUpdate: return strTimeUpdate;
-  }
-  return strTimeUpdate;  // unreachable: every enumerator is listed above
-}
-
 const SettingInfo& InfoFor(Setting setting) {
   for (const SettingInfo& info : kSettings) {
     if (info.setting == setting) return info;
@@ -82,14 +67,19 @@ std::u16string ValueLine(const OptionRow& option) {
   return {option.digit, u'\n'};
 }
 
-void ChooseOption(const OptionRow& option) {
-  SettingField(option.setting) = ValueLine(option);
+std::vector<const OptionRow*> ValuesOf(Setting setting) {
+  std::vector<const OptionRow*> values;
+  for (const OptionRow& option : kOptions) {
+    if (option.setting == setting && !option.englishLabel.empty()) values.push_back(&option);
+  }
+  return values;
 }
 
-void AssignDefaults() {
-  for (const OptionRow& option : kOptions) {
-    if (option.isDefault) ChooseOption(option);
+const OptionRow* FindDigit(Setting setting, char digit) {
+  for (const OptionRow* option : ValuesOf(setting)) {
+    if (option->digit == static_cast<char16_t>(digit)) return option;
   }
+  return nullptr;
 }
 
 }  // namespace camtune

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace camtune {
 
@@ -52,9 +53,6 @@ inline constexpr std::array<Setting, 7> kFileLineOrder = {
     Setting::AutoPowerOff, Setting::Frequency,  Setting::StatusLamp,
 };
 
-// The store field that holds a setting's value line.
-std::u16string& SettingField(Setting setting);
-
 const SettingInfo& InfoFor(Setting setting);
 
 // The option with this control number, or nullptr for any other control.
@@ -62,10 +60,10 @@ const OptionRow* FindOption(int controlId);
 
 std::u16string ValueLine(const OptionRow& option);
 
-// Assigns the option's value line to its field: what a click on it does.
-void ChooseOption(const OptionRow& option);
+// The options the English-text page offers for a setting, in page order.
+std::vector<const OptionRow*> ValuesOf(Setting setting);
 
-// Assigns every setting's default value line.
-void AssignDefaults();
+// The option with this digit, or nullptr: how a file's line is read back.
+const OptionRow* FindDigit(Setting setting, char digit);
 
 }  // namespace camtune

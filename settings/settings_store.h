@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "settings/choices.h"
+
 extern std::u16string strVideoRes;
 extern std::u16string strLoopRecord;
 extern std::u16string strPhotoSize;
@@ -25,3 +27,19 @@ extern const std::u16string strDeviceMarker;
 
 // The text of the last config file written.
 extern std::u16string strConfigText;
+
+namespace camtune {
+
+// The store field that holds a setting's value line.
+std::u16string& SettingField(Setting setting);
+
+// Assigns the option's value line to its field: what a click on it does.
+void ChooseOption(const OptionRow& option);
+
+// Assigns every setting's default value line.
+void AssignDefaults();
+
+// The store's value lines as a set of choices, for the config text.
+Choices StoreChoices();
+
+}  // namespace camtune

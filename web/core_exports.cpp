@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <string>
 
+#include "settings/choices.h"
 #include "settings/config_file.h"
+#include "settings/config_text.h"
 #include "settings/option_table.h"
-#include "settings/settings_store.h"
 #include "text/utf8.h"
 
 namespace {
@@ -25,6 +26,12 @@ bool InRange(int index, std::size_t size) {
 
 int FrameIndex(Setting setting) {
   return static_cast<int>(&InfoFor(setting) - kSettings.data());
+}
+
+// The page's choices: the page keeps its own set, as the window keeps the store.
+Choices& PageChoices() {
+  static Choices choices;
+  return choices;
 }
 
 }  // namespace
@@ -57,12 +64,12 @@ const char* camtune_option_label(int option, int japanese) {
   return Handout(japanese ? row.japaneseLabel : row.englishLabel);
 }
 
-void camtune_assign_defaults() { AssignDefaults(); }
+void camtune_assign_defaults() { PageChoices() = Choices::Defaults(); }
 
 int camtune_choose(int control) {
   const OptionRow* option = FindOption(control);
   if (option == nullptr) return 0;
-  ChooseOption(*option);
+  PageChoices().Choose(*option);
   return 1;
 }
 
@@ -70,6 +77,5 @@ const char* camtune_file_name() { return Handout(kConfigFileName); }
 
 const char* camtune_config_text(int year, int month, int day, int hour, int minute,
                                 int second) {
-  AssembleConfigText({year, month, day, hour, minute, second});
-  return Handout(strConfigText);
+  return Handout(ConfigText(PageChoices(), {year, month, day, hour, minute, second}));
 }

@@ -24,12 +24,13 @@ CAMTUNE_EXPORT int camtune_option_control(int option);
 CAMTUNE_EXPORT int camtune_option_is_default(int option);
 CAMTUNE_EXPORT const char* camtune_option_label(int option, int japanese);
 
-// The store: every setting to its default, and what a click on an option does.
+// The page's choices: every setting to its default, and what a click on an
+// option does.
 // camtune_choose answers 0 for a number that is no option.
 CAMTUNE_EXPORT void camtune_assign_defaults();
 CAMTUNE_EXPORT int camtune_choose(int control);
 
-// The config file's name, and its text for the store's values with this local
+// The config file's name, and its text for the page's choices with this local
 // time on the clock line.
 CAMTUNE_EXPORT const char* camtune_file_name();
 CAMTUNE_EXPORT const char* camtune_config_text(int year, int month, int day, int hour,

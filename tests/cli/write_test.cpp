@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "cli/arguments.h"
-#include "cli/config_reader.h"
 #include "cli/paths.h"
 #include "cli/show_command.h"
 #include "cli/vocabulary.h"
 #include "cli_test_support.h"
 #include "path_text.h"
 #include "scratch_folder.h"
+#include "settings/config_reader.h"
 
 namespace camtune::cli {
 namespace {

@@ -4,9 +4,14 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "settings/choices.h"
 #include "settings/config_file.h"
+#include "settings/config_text.h"
+#include "settings/option_table.h"
 #include "settings/settings_store.h"
+#include "text/utf8.h"
 #include "store_state.h"
 
 namespace camtune {
@@ -75,6 +80,79 @@ TEST_F(ConfigText, LinesInFileOrder) {
   strTimeUpdate = u"0\n";
   AssembleConfigText(kMarchFifth);
   EXPECT_EQ(strConfigText, u"20000101000000\n1\n2\n3\n4\n5\n6\n7\n");
+}
+
+// The text for a set of choices, without the store: each case names the clicks
+// made on top of the defaults. Each setting changed alone shows its line.
+struct ChoicesCase {
+  std::string_view name;
+  std::vector<int> clicks;
+  LocalTime clock;
+  std::u16string_view expected;
+};
+
+const ChoicesCase kChoicesCases[] = {
+    {"Defaults", {}, kMarchFifth, u"20240305070809\n0\n4\n0\n0\n1\n0\n0\n"},
+    {"NoClock", {1002}, kMarchFifth, u"20000101000000\n0\n4\n0\n0\n1\n0\n0\n"},
+    {"Video", {1035}, kNewYearsEve, u"20231231000000\n3\n4\n0\n0\n1\n0\n0\n"},
+    {"Loop", {1015}, kMarchFifth, u"20240305070809\n0\n0\n0\n0\n1\n0\n0\n"},
+    {"Photo", {1047}, kMarchFifth, u"20240305070809\n0\n4\n5\n0\n1\n0\n0\n"},
+    {"Audio", {1023}, kMarchFifth, u"20240305070809\n0\n4\n0\n1\n1\n0\n0\n"},
+    {"AutoOff", {1032}, kMarchFifth, u"20240305070809\n0\n4\n0\n0\n3\n0\n0\n"},
+    {"Flicker", {1030}, kMarchFifth, u"20240305070809\n0\n4\n0\n0\n1\n1\n0\n"},
+    {"Lamp", {1040}, kMarchFifth, u"20240305070809\n0\n4\n0\n0\n1\n0\n1\n"},
+    {"LastClickWins", {1034, 1058, 1003}, kMarchFifth,
+     u"20240305070809\n4\n4\n0\n0\n1\n0\n0\n"},
+};
+
+TEST(ConfigTextOfChoices, ClockLineThenValueLinesInFileOrder) {
+  for (const ChoicesCase& c : kChoicesCases) {
+    SCOPED_TRACE(c.name);
+    Choices choices = Choices::Defaults();
+    for (const int control : c.clicks) choices.Choose(*FindOption(control));
+    EXPECT_EQ(camtune::ConfigText(choices, c.clock), c.expected);
+  }
+}
+
+// Nothing chosen: the fixed clock line and no value lines, as from an empty store.
+TEST(ConfigTextOfChoices, NothingChosenGivesTheFixedClockLineAlone) {
+  EXPECT_EQ(camtune::ConfigText(Choices(), kMarchFifth), kFixedClock);
+}
+
+// The command line and the page share the process with the store: their text
+// must neither read nor change it.
+TEST_F(ConfigText, TextOfChoicesLeavesTheStoreAlone) {
+  strVideoRes = u"3\n";
+  strConfigText = u"earlier\n";
+  Choices choices = Choices::Defaults();
+  choices.Choose(*FindOption(1040));
+  EXPECT_EQ(camtune::ConfigText(choices, kMarchFifth), u"20240305070809\n0\n4\n0\n0\n1\n0\n1\n");
+  EXPECT_EQ(strVideoRes, u"3\n");
+  EXPECT_EQ(strStatusLamp, u"0\n");
+  EXPECT_EQ(strConfigText, u"earlier\n");
+}
+
+// The window's text is the text of the store's choices.
+TEST_F(ConfigText, StoreChoicesHoldTheStoresLines) {
+  strPhotoSize = u"5\n";
+  strTimeUpdate = u"0\n";
+  const Choices choices = StoreChoices();
+  for (const SettingInfo& info : kSettings) {
+    SCOPED_TRACE(ToUtf8(info.englishLabel));
+    EXPECT_EQ(choices.Line(info.setting), SettingField(info.setting));
+  }
+  AssembleConfigText(kMarchFifth);
+  EXPECT_EQ(strConfigText, camtune::ConfigText(choices, kMarchFifth));
+}
+
+TEST(Choices, DefaultsAreWhatTheStoreGetsAtStart) {
+  testutil::ResetStoreToDefaults();
+  const Choices defaults = Choices::Defaults();
+  for (const SettingInfo& info : kSettings) {
+    SCOPED_TRACE(ToUtf8(info.englishLabel));
+    EXPECT_EQ(defaults.Line(info.setting), SettingField(info.setting));
+    EXPECT_FALSE(defaults.Line(info.setting).empty());
+  }
 }
 
 // The local clock differs from UTC by a whole number of quarter hours, at most

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "settings/config_file.h"
+#include "settings/local_time.h"
 #include "settings/option_table.h"
 
-namespace camtune::cli {
+namespace camtune {
 
 struct ConfigContents {
   std::optional<LocalTime> clock;  // empty: "20000101000000", the camera keeps its clock
@@ -28,4 +28,4 @@ class ConfigFormatError : public std::runtime_error {
 // Throws ConfigFormatError.
 ConfigContents ParseConfigText(std::string_view bytes);
 
-}  // namespace camtune::cli
+}  // namespace camtune

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/config_reader.h"
+#include "settings/config_reader.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void Require(bool condition) {
 }
 
 // The bytes the writer puts in a file holding contents.
-std::string Written(const camtune::cli::ConfigContents& contents) {
+std::string Written(const camtune::ConfigContents& contents) {
   char clock[32] = "20000101000000";
   if (contents.clock) {
     const camtune::LocalTime& t = *contents.clock;
@@ -45,8 +45,8 @@ bool Printable(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   try {
-    Require(Written(camtune::cli::ParseConfigText(bytes)) == bytes);
-  } catch (const camtune::cli::ConfigFormatError& error) {
+    Require(Written(camtune::ParseConfigText(bytes)) == bytes);
+  } catch (const camtune::ConfigFormatError& error) {
     const std::string_view message = error.what();
     Require(message.starts_with("line ") && message.size() < 200 && Printable(message));
   }

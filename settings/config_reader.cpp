@@ -1,15 +1,17 @@
-#include "cli/config_reader.h"
+#include "settings/config_reader.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "cli/vocabulary.h"
+#include "settings/config_text.h"
+#include "text/utf8.h"
 
-namespace camtune::cli {
+namespace camtune {
 namespace {
 
 constexpr int kLineCount = 1 + static_cast<int>(kFileLineOrder.size());
-constexpr std::string_view kClockNotSet = "20000101000000";
+// The clock line without its line feed: the writer's text is ASCII, one byte a character.
+constexpr std::u16string_view kClockNotSet = kFixedClockLine.substr(0, kFixedClockLine.size() - 1);
 constexpr std::array<std::string_view, 3> kByteOrderMarks = {"\xEF\xBB\xBF", "\xFF\xFE",
                                                              "\xFE\xFF"};
 
@@ -31,7 +33,7 @@ std::string Quoted(std::string_view text) {
 }
 
 bool AllDigits(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int Number(std::string_view digits) {
@@ -53,7 +55,9 @@ std::optional<LocalTime> ParseClockLine(std::string_view line) {
   if (line.size() != kClockNotSet.size() || !AllDigits(line)) {
     throw ConfigFormatError(1, "expected 14 digits (year to second), found " + Quoted(line));
   }
-  if (line == kClockNotSet) return std::nullopt;
+  if (std::equal(line.begin(), line.end(), kClockNotSet.begin(), kClockNotSet.end())) {
+    return std::nullopt;
+  }
   const LocalTime time{Number(line.substr(0, 4)),  Number(line.substr(4, 2)),
                        Number(line.substr(6, 2)),  Number(line.substr(8, 2)),
                        Number(line.substr(10, 2)), Number(line.substr(12, 2))};
@@ -88,7 +92,7 @@ const OptionRow* ParseValueLine(int number, Setting setting, std::string_view li
 std::string LineSubject(int line) {
   if (line == 1) return " (clock)";
   if (line > kLineCount) return "";
-  return " (" + SettingLabel(kFileLineOrder[line - 2]) + ")";
+  return " (" + ToUtf8(InfoFor(kFileLineOrder[line - 2]).englishLabel) + ")";
 }
 
 // Cuts the next line off bytes; its line feed must be there.
@@ -115,7 +119,8 @@ ConfigFormatError::ConfigFormatError(int line, const std::string& problem)
     : std::runtime_error("line " + std::to_string(line) + LineSubject(line) + ": " + problem) {}
 
 ConfigContents ParseConfigText(std::string_view bytes) {
-  if (std::ranges::any_of(kByteOrderMarks, [&](auto mark) { return bytes.starts_with(mark); })) {
+  if (std::any_of(kByteOrderMarks.begin(), kByteOrderMarks.end(),
+                  [&](auto mark) { return bytes.starts_with(mark); })) {
     throw ConfigFormatError(1, "byte-order mark found; the file is plain ASCII text");
   }
   ConfigContents contents{.clock = ParseClockLine(NextLine(bytes, 1)), .values = {}};
@@ -130,4 +135,4 @@ ConfigContents ParseConfigText(std::string_view bytes) {
   return contents;
 }
 
-}  // namespace camtune::cli
+}  // namespace camtune
