@@ -4,9 +4,9 @@
 #include <iostream>
 #include <string_view>
 
-#include "cli/bash_completion.h"
-#include "cli/help.h"
-#include "cli/man_page.h"
+#include "cli/flags/bash_completion.h"
+#include "cli/flags/help.h"
+#include "cli/flags/man_page.h"
 
 int main(int argc, char** argv) {
   const std::string_view what = argc == 2 ? argv[1] : "";

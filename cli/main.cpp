@@ -5,7 +5,7 @@
 #include <iostream>
 #include <vector>
 
-#include "cli/paths.h"
+#include "cli/system/paths.h"
 #include "cli/run.h"
 
 namespace {
@@ -42,7 +42,7 @@ int WithOutputClosed(int status) {
 #include <fcntl.h>
 #include <io.h>
 
-#include "cli/console_win32.h"
+#include "cli/system/console.h"
 
 // Wide arguments, kept wide: a name holding any UTF-16 (even an unpaired
 // surrogate, which NTFS allows) reaches CreateFileW as it was typed.
@@ -60,7 +60,7 @@ int wmain(int argc, wchar_t** argv) {
   return WithOutputClosed(status);
 }
 #else
-#include "cli/interruption.h"
+#include "cli/system/interruption.h"
 
 int main(int argc, char** argv) {
   camtune::cli::RemoveTemporaryFileOnInterruption();

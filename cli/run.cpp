@@ -1,10 +1,10 @@
 #include "cli/run.h"
 
-#include "cli/arguments.h"
-#include "cli/help.h"
-#include "cli/show_command.h"
-#include "cli/watch_command.h"
-#include "cli/write_command.h"
+#include "cli/flags/arguments.h"
+#include "cli/flags/help.h"
+#include "cli/commands/show_command.h"
+#include "cli/commands/watch_command.h"
+#include "cli/commands/write_command.h"
 
 namespace camtune::cli {
 

@@ -2,7 +2,7 @@
 // several get nothing written, a list and a request for --to.
 #include <gtest/gtest.h>
 
-#include "cli/paths.h"
+#include "cli/system/paths.h"
 #include "cli_test_support.h"
 #include "path_text.h"
 #include "scratch_folder.h"

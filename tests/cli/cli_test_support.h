@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/paths.h"
+#include "cli/system/paths.h"
 #include "cli/run.h"
 
 namespace camtune::cli::test_support {

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "cli/console_win32.h"
+#include "cli/system/console.h"
 #include "settings/unique_handle.h"
 
 namespace camtune::cli {

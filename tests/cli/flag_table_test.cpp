@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/arguments.h"
-#include "cli/bash_completion.h"
-#include "cli/flag_table.h"
-#include "cli/help.h"
-#include "cli/man_page.h"
-#include "cli/vocabulary.h"
+#include "cli/flags/arguments.h"
+#include "cli/flags/bash_completion.h"
+#include "cli/flags/flag_table.h"
+#include "cli/flags/help.h"
+#include "cli/flags/man_page.h"
+#include "cli/flags/vocabulary.h"
 #include "cli_test_support.h"
 
 namespace camtune::cli {

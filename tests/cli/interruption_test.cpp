@@ -11,8 +11,8 @@
 #include <memory>
 #include <utility>
 
-#include "cli/card_events.h"
-#include "cli/interruption.h"
+#include "cli/cards/card_events.h"
+#include "cli/system/interruption.h"
 #include "scratch_folder.h"
 #include "settings/atomic_write.h"
 #include "settings/unique_handle.h"

@@ -1,6 +1,6 @@
 // Linux card discovery from made-up systems: a mount table and the block
 // devices' attribute folders, laid out below a scratch root.
-#include "cli/removable_mounts.h"
+#include "cli/cards/removable_mounts.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include <unistd.h>
 #endif
 
-#include "cli/paths.h"
+#include "cli/system/paths.h"
 #include "cli_test_support.h"
 #include "path_text.h"
 #include "scratch_folder.h"

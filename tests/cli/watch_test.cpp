@@ -7,9 +7,9 @@
 #include <map>
 #include <sstream>
 
-#include "cli/paths.h"
-#include "cli/watch_command.h"
-#include "cli/arguments.h"
+#include "cli/system/paths.h"
+#include "cli/commands/watch_command.h"
+#include "cli/flags/arguments.h"
 #include "cli_test_support.h"
 #include "path_text.h"
 #include "scratch_folder.h"

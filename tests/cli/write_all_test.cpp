@@ -2,7 +2,7 @@
 // does not stop the others.
 #include <gtest/gtest.h>
 
-#include "cli/paths.h"
+#include "cli/system/paths.h"
 #include "cli_test_support.h"
 #include "path_text.h"
 #include "scratch_folder.h"

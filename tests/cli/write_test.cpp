@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "cli/arguments.h"
-#include "cli/paths.h"
-#include "cli/show_command.h"
-#include "cli/vocabulary.h"
+#include "cli/flags/arguments.h"
+#include "cli/system/paths.h"
+#include "cli/commands/show_command.h"
+#include "cli/flags/vocabulary.h"
 #include "cli_test_support.h"
 #include "path_text.h"
 #include "scratch_folder.h"

@@ -1,0 +1,20 @@
+// Where the camera's card might be: removable volumes that can take the file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace camtune::cli {
+
+struct Volume {
+  std::string location;  // a mount point's bytes as the mount table has them, or a drive such as "E:"
+  std::string device;    // what to tell the user it is, such as "/dev/sdb1"; may be empty
+  std::string mounting{};  // tells this mounting from any other, even of the same card
+};
+
+// The cards of this system now: the removable volumes that can take a file.
+// Built per platform (volumes_linux.cpp, volumes_win32.cpp, volumes_other.cpp), and the one rule
+// that write, write --all and watch all follow.
+std::vector<Volume> FindCards();
+
+}  // namespace camtune::cli

@@ -1,0 +1,100 @@
+#include "cli/commands/watch_command.h"
+
+#include <algorithm>
+#include <set>
+
+#include "cli/commands/card_write.h"
+#include "cli/system/paths.h"
+#include "cli/commands/write_command.h"
+#include "settings/config_text.h"
+
+namespace camtune::cli {
+namespace {
+
+using Mountings = std::set<std::string>;
+
+Mountings MountingsOf(const std::vector<Volume>& cards) {
+  Mountings mountings;
+  for (const Volume& card : cards) mountings.insert(card.mounting);
+  return mountings;
+}
+
+std::string Plural(size_t n, std::string_view word) {
+  return std::to_string(n) + " " + std::string(word) + (n == 1 ? "" : "s");
+}
+
+class Watch {
+ public:
+  Watch(const Request& request, const Console& console, const Surroundings& surroundings,
+        CardEvents& events)
+      : request_(request),
+        choices_(ChoicesOf(request)),
+        console_(console),
+        surroundings_(surroundings),
+        events_(events) {}
+
+  int Run() {
+    // Whatever is mounted now belongs to someone already: only new mountings are cards.
+    Mountings known = MountingsOf(events_.Cards());
+    console_.err << "camtune-cli: waiting for cards (leaving alone "
+                 << Plural(known.size(), "removable volume") << " already mounted); "
+                 << "Ctrl+C ends." << std::endl;
+    while (!Done() && events_.WaitForChange()) {
+      const std::vector<Volume> cards = events_.Cards();
+      for (const Volume& card : cards) {
+        if (Done() || events_.StopAsked()) break;
+        if (!known.contains(card.mounting)) Handle(card);
+      }
+      known = MountingsOf(cards);
+      if (events_.StopAsked()) break;
+    }
+    console_.err << "camtune-cli: " << Plural(verified_, "card") << " written and verified, "
+                 << failed_ << " failed." << std::endl;
+    return failed_ == 0 ? kSuccess : kFailure;
+  }
+
+ private:
+  bool Done() const { return request_.count && verified_ >= *request_.count; }
+
+  // The clock line is the moment of this card's write.
+  void Handle(const Volume& card) {
+    const std::u16string text = ConfigText(choices_, surroundings_.now());
+    const std::filesystem::path file = ConfigPathIn(std::filesystem::path(card.location));
+    if (const std::optional<std::string> cause = WriteCard(file, text, true)) {
+      ++failed_;
+      console_.err << "camtune-cli: card " << Described(card) << " failed: " << *cause
+                   << std::endl;
+      return;
+    }
+    ++verified_;
+    console_.out << "Verified " << Shown(file) << " (card " << verified_ << ")" << std::endl;
+  }
+
+  const Request& request_;
+  const Choices choices_;
+  const Console& console_;
+  const Surroundings& surroundings_;
+  CardEvents& events_;
+  unsigned verified_ = 0;
+  unsigned failed_ = 0;
+};
+
+}  // namespace
+
+int WatchCards(const Request& request, const Console& console, const Surroundings& surroundings,
+               CardEvents& events) {
+  return Watch(request, console, surroundings, events).Run();
+}
+
+int WatchForCards(const Request& request, const Console& console,
+                  const Surroundings& surroundings) {
+  std::string error;
+  const std::unique_ptr<CardEvents> events = surroundings.watchCards(error);
+  if (!events) {
+    console.err << "camtune-cli: cannot follow the system's volumes: " << error << "\n";
+    return kFailure;
+  }
+  return WatchCards(request, console, surroundings, *events);
+}
+
+}  // namespace camtune::cli

@@ -1,0 +1,67 @@
+#include "cli/commands/write_command.h"
+
+#include <optional>
+#include <string>
+
+#include "cli/commands/card_write.h"
+#include "cli/system/paths.h"
+#include "settings/config_text.h"
+#include "text/utf8.h"
+
+namespace camtune::cli {
+namespace {
+
+// None or several: nothing is written, and the user picks with --to.
+void ReportNoSingleCard(const std::vector<Volume>& cards, const Console& console) {
+  if (cards.empty()) {
+    console.err << "camtune-cli: no removable volume found; wrote nothing.\n"
+                << "Connect the camera's card, or name the folder to write to with --to DIR.\n";
+    return;
+  }
+  console.err << "camtune-cli: several removable volumes found; wrote nothing:\n";
+  for (const Volume& card : cards) console.err << "  " << Described(card) << "\n";
+  console.err << "Choose the camera's card with --to DIR.\n";
+}
+
+// The folder to write into: --to, or the one removable volume there is. Never
+// a guess between several.
+std::optional<std::filesystem::path> TargetFolder(const Request& request, const Console& console,
+                                        const Surroundings& surroundings) {
+  if (request.toDir) return request.toDir;
+  const std::vector<Volume> cards = surroundings.findCards();
+  if (cards.size() != 1) {
+    ReportNoSingleCard(cards, console);
+    return std::nullopt;
+  }
+  console.out << "Card found at " << Described(cards[0]) << "\n";
+  return std::filesystem::path(cards[0].location);
+}
+
+}  // namespace
+
+Choices ChoicesOf(const Request& request) {
+  Choices choices = Choices::Defaults();
+  for (const OptionRow* option : request.choices) choices.Choose(*option);
+  return choices;
+}
+
+int WriteConfigFile(const Request& request, const Console& console,
+                    const Surroundings& surroundings) {
+  const std::u16string text = ConfigText(ChoicesOf(request), surroundings.now());
+  if (request.toStdout) {
+    // All ASCII by construction, so these are the bytes the file would hold.
+    console.out << ToUtf8(text);
+    return kSuccess;
+  }
+  const std::optional<std::filesystem::path> folder = TargetFolder(request, console, surroundings);
+  if (!folder) return kUsage;
+  const std::filesystem::path path = ConfigPathIn(*folder);
+  if (const std::optional<std::string> cause = WriteCard(path, text, false)) {
+    console.err << "camtune-cli: " << *cause << "\n";
+    return kFailure;
+  }
+  console.out << "Wrote " << Shown(path) << "\n";
+  return kSuccess;
+}
+
+}  // namespace camtune::cli
