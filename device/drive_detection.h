@@ -35,7 +35,9 @@ class StatusSink {
 char16_t DriveLetterFromUnitMask(std::uint32_t unitMask);
 
 // Handles one WM_DEVICECHANGE. record holds the notice record's bytes as the
-// system delivered them (empty for a null record). A removal of anything shows
+// system delivered them (empty for a null record). Any arriving volume counts,
+// removable or not: the user plugs the camera in while watching the window.
+// camtune-cli is stricter on purpose (cli/cards/volumes.h). A removal of anything shows
 // kNoDeviceText and keeps the recorded letter; a volume arrival records the
 // lowest letter of its mask and shows it followed by strDeviceMarker. An
 // arrival whose record is missing, too short, of another device kind or names

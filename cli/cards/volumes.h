@@ -13,8 +13,13 @@ struct Volume {
 };
 
 // The cards of this system now: the removable volumes that can take a file.
-// Built per platform (volumes_linux.cpp, volumes_win32.cpp, volumes_other.cpp), and the one rule
-// that write, write --all and watch all follow.
+// Built per platform (volumes_linux.cpp, volumes_win32.cpp, volumes_other.cpp),
+// and the one rule that write, write --all and watch all follow.
+//
+// Deliberately stricter than the window, which takes any volume that arrives
+// while it is open (device/drive_detection.h): the user is watching the window
+// when the camera is plugged in, while a command line run unattended must not
+// take a fixed disk or an empty card reader slot for the camera.
 std::vector<Volume> FindCards();
 
 }  // namespace camtune::cli
