@@ -14,7 +14,14 @@ const kBrowser = process.env.CAMTUNE_CHROMIUM || '/usr/bin/chromium';
 const kStartLimitMs = 30000;
 export const kWindowSize = [1024, 900];  // on a display
 
-function skip(reason) {
+// A check that cannot run here skips and says why. Under CI (CI=true) it
+// fails instead: a run that passed while testing less than it claims would
+// hide a lost check.
+export function skip(reason) {
+  if (process.env.CI === 'true') {
+    console.log(`FAIL: ${reason}; under CI every browser test must run`);
+    process.exit(1);
+  }
   console.log(`SKIP: ${reason}`);
   process.exit(kSkipStatus);
 }

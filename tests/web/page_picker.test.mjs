@@ -8,17 +8,14 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  clickByLabel, kSkipStatus, kWindowSize, openPage, pageInBrowser, playwrightOrSkip, scratchDir,
+  clickByLabel, kWindowSize, openPage, pageInBrowser, playwrightOrSkip, scratchDir, skip,
 } from './browser.mjs';
 import { missingTool, onDisplay, pollUntil, startDisplay } from './display.mjs';
 
 const webDir = process.argv[2];
 const playwright = playwrightOrSkip();
 const missing = missingTool();
-if (missing) {
-  console.log(`SKIP: ${missing} is missing (scripts/install-deps installs it)`);
-  process.exit(kSkipStatus);
-}
+if (missing) skip(`${missing} is missing (scripts/install-deps installs it)`);
 
 const kFileName = 'KVXconfig.bin';
 const kEarlier = 'an earlier, longer file that must survive a refusal\n';
