@@ -76,23 +76,26 @@ class WriteParser {
       request.choices.push_back(&Choice(*setting, ValueFor(word, AllowedValues(setting->setting))));
       RefuseRepeat(request, setting->setting, word.name);
     } else if (word.name == kAllFlag.name) {
-      if (word.attached) throw UsageError("--all takes no value");
-      if (request.allCards) throw UsageError("--all is given more than once");
-      request.allCards = true;
+      TakeSwitch(word, request.allCards);
     } else if (word.name == kToFlag.name) {
       if (request.toDir) throw UsageError("--to is given more than once");
       request.toDir = ValueFor(word, "a folder, a mount point or a drive such as E:");
       if (request.toDir->empty()) throw UsageError("--to needs a folder, it is empty");
     } else if (word.name == kStdoutFlag.name) {
-      if (word.attached) throw UsageError("--stdout takes no value");
-      if (request.toStdout) throw UsageError("--stdout is given more than once");
-      request.toStdout = true;
+      TakeSwitch(word, request.toStdout);
     } else if (word.name == kCountFlag.name) {
       if (request.count) throw UsageError("--count is given more than once");
       request.count = CountFrom(ValueFor(word, "a whole number of cards"));
     } else {
       RefuseUnknown(arg, word);  // in the table, but not taken here
     }
+  }
+
+  // An option that is only on or off, such as --all: no value, given once.
+  static void TakeSwitch(const Word& word, bool& given) {
+    if (word.attached) throw UsageError(word.name + " takes no value");
+    if (given) throw UsageError(word.name + " is given more than once");
+    given = true;
   }
 
   [[noreturn]] void RefuseUnknown(const NativeArg& arg, const Word& word) const {

@@ -44,14 +44,8 @@ std::string Echoed(const NativeArg& arg) {
 }
 
 std::filesystem::path ConfigPathIn(const std::filesystem::path& dir) {
-  // A bare drive is the drive whose root the window writes to once it has
-  // recorded that drive's letter: the one place that path is spelled.
-  const std::u16string root = dir.root_name().u16string();
-  if (dir == dir.root_name() && root.size() == 2 && root[1] == u':') {
-    return std::filesystem::path(ConfigFilePath(root[0]));
-  }
   std::filesystem::path folder = dir;
-  // Any other bare root name (only Windows paths have one) means its root too.
+  // Only Windows paths have a root name; a bare one means that drive's root.
   if (folder.has_root_name() && folder == folder.root_name()) {
     folder += std::filesystem::path::preferred_separator;
   }
