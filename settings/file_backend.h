@@ -73,6 +73,14 @@ class FileBackend {
 
 std::unique_ptr<FileBackend> MakeSystemFileBackend();
 
+#ifndef _WIN32
+// The system's backend for files in one folder, open as the descriptor folder
+// (not owned; it must outlive the backend). Paths given to it are folderPath
+// and a name; each call goes through the descriptor, so the file lands in the
+// folder that was opened even if folderPath names another one by then.
+std::unique_ptr<FileBackend> MakeFolderFileBackend(int folder, SystemPath folderPath);
+#endif
+
 // Passes every call on to the file it wraps; a wrapper overrides only the
 // steps it changes.
 class ForwardingNewFile : public NewFile {

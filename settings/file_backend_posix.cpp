@@ -82,10 +82,14 @@ IoResult WorkingDirectory(fs::path& folder) {
 // move does on Windows. A folder we may not open for reading still took the
 // rename, and some file systems cannot sync a folder and say so; any other
 // failure means the rename may not be on the medium.
+IoResult SyncFolder(int fd) {
+  if (fd < 0 || ::fsync(fd) == 0) return {};
+  return FolderSyncFailureMatters(errno) ? LastError() : IoResult();
+}
+
 IoResult SyncFolderOf(const fs::path& path) {
   const UniqueFd fd(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!fd || ::fsync(fd.get()) == 0) return {};
-  return FolderSyncFailureMatters(errno) ? LastError() : IoResult();
+  return SyncFolder(fd.get());
 }
 
 // An exclusive lock on an open file without waiting; false while someone else holds one.
@@ -100,16 +104,29 @@ bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Whether fd still is the file that path names (no one removed or replaced it).
-bool StillNamedBy(int fd, const fs::path& path) {
+// Whether fd still is the file that name in folder names (no one removed or replaced it).
+bool StillNamedBy(int fd, int folder, const fs::path& name) {
   struct stat opened {}, named {};
-  return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+  return ::fstat(fd, &opened) == 0 &&
+         ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
          SameFile(opened, named);
 }
 
+// Paths name files from the working directory, or, given an open folder, a
+// file in that folder whatever its path names by now: a card pulled or
+// swapped under the same mount point then fails instead of sending the file
+// to whatever that place shows.
 class PosixFileBackend : public FileBackend {
  public:
+  PosixFileBackend() = default;
+  PosixFileBackend(int folder, fs::path folderPath)
+      : folder_(folder), folderPath_(std::move(folderPath)) {}
+
   IoResult FullPath(const fs::path& path, fs::path& full) override {
+    if (folder_ != AT_FDCWD) {
+      full = path;
+      return {};
+    }
     fs::path folder = path.parent_path();
     if (path.is_relative()) {
       fs::path working;
@@ -142,45 +159,80 @@ class PosixFileBackend : public FileBackend {
   // another writer clearing stale files may lock and remove it in between: it
   // is then no longer named by path, and the name counts as taken.
   IoResult CreateNew(const fs::path& path, std::unique_ptr<NewFile>& file) override {
-    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    fs::path name;
+    if (IoResult error = NameOf(path, name)) return error;
+    UniqueFd fd(::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!fd) return LastError();
     UniqueFd lockFd(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
     if (!lockFd) return LastError();
     while (::flock(lockFd.get(), LOCK_EX) != 0) {
       if (errno != EINTR) return LastError();
     }
-    if (!StillNamedBy(fd.get(), path)) return ErrnoFailure(EEXIST);
+    if (!StillNamedBy(fd.get(), folder_, name)) return ErrnoFailure(EEXIST);
     file = std::make_unique<PosixNewFile>(std::move(fd), std::move(lockFd));
     return {};
   }
 
   IoResult Replace(const fs::path& from, const fs::path& to) override {
-    if (::rename(from.c_str(), to.c_str()) != 0) return LastError();
-    return SyncFolderOf(to);
+    fs::path fromName, toName;
+    if (IoResult error = NameOf(from, fromName)) return error;
+    if (IoResult error = NameOf(to, toName)) return error;
+    if (::renameat(folder_, fromName.c_str(), folder_, toName.c_str()) != 0) return LastError();
+    return folder_ == AT_FDCWD ? SyncFolderOf(to) : SyncFolder(folder_);
   }
 
-  void Remove(const fs::path& path) override { ::unlink(path.c_str()); }
+  void Remove(const fs::path& path) override {
+    fs::path name;
+    if (!NameOf(path, name)) ::unlinkat(folder_, name.c_str(), 0);
+  }
 
   // Non-blocking, so that a named pipe of that name cannot stall the write.
   // Only a regular file that nobody holds locked, and that path still names
   // once locked, is removed.
   void RemoveStale(const fs::path& path) override {
-    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    fs::path name;
+    if (NameOf(path, name)) return;
+    const UniqueFd fd(
+        ::openat(folder_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (!fd || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
-    if (TryLock(fd.get()) && StillNamedBy(fd.get(), path)) ::unlink(path.c_str());
+    if (TryLock(fd.get()) && StillNamedBy(fd.get(), folder_, name)) {
+      ::unlinkat(folder_, name.c_str(), 0);
+    }
   }
 
   bool Exists(const fs::path& path) override {
+    fs::path name;
     struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
+    return !NameOf(path, name) &&
+           ::fstatat(folder_, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
   }
+
+ private:
+  // What to hand the system for path: path itself, or its name in the open
+  // folder. A path outside that folder is refused, never looked up by path.
+  IoResult NameOf(const fs::path& path, fs::path& name) const {
+    if (folder_ == AT_FDCWD) {
+      name = path;
+      return {};
+    }
+    if (path.parent_path() != folderPath_ || !path.has_filename()) return ErrnoFailure(EXDEV);
+    name = path.filename();
+    return {};
+  }
+
+  int folder_ = AT_FDCWD;
+  fs::path folderPath_;
 };
 
 }  // namespace
 
 std::unique_ptr<FileBackend> MakeSystemFileBackend() {
   return std::make_unique<PosixFileBackend>();
+}
+
+std::unique_ptr<FileBackend> MakeFolderFileBackend(int folder, SystemPath folderPath) {
+  return std::make_unique<PosixFileBackend>(folder, std::move(folderPath));
 }
 
 LocalTime CurrentLocalTime() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cards/card_arrivals.h"
 #include "cli/cards/volumes.h"
 
 namespace camtune::cli {
@@ -15,8 +16,8 @@ class CardEvents {
   virtual ~CardEvents() = default;
 
   // The cards mounted now, by the same rule as FindCards, each with a mounting
-  // that differs when the card is mounted again.
-  virtual std::vector<Volume> Cards() = 0;
+  // that differs when the card is mounted again, and every mount of them.
+  virtual CardListing Cards() = 0;
 
   // Blocks until the volumes may have changed (true) or a stop is asked
   // (false). A stop asked while the caller writes waits here for it.

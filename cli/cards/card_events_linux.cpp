@@ -5,14 +5,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/signalfd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <optional>
 #include <utility>
 
 #include "cli/cards/card_events.h"
+#include "cli/cards/mount_check_linux.h"
 #include "cli/cards/removable_mounts.h"
 #include "settings/error_causes.h"
 #include "settings/unique_handle.h"
@@ -22,23 +21,6 @@ namespace {
 
 std::string Cause(std::string_view what) {
   return std::string(what) + ": " + DescribeLastSystemError();
-}
-
-// Newer kernels (6.8 on) give each mounting a 64-bit number never used again;
-// older headers do not name the flag yet.
-constexpr unsigned kUniqueMountId = 0x4000U;
-
-// mountinfo's numbers are reused: a card unmounted and mounted again between
-// two reads of the table can come back under the same one. Where the kernel
-// gives a number that is never reused, that tells the mountings apart. Empty
-// when the mount is gone already.
-std::optional<std::string> UniqueMounting(const Volume& card) {
-  struct statx about {};
-  if (statx(AT_FDCWD, card.location.c_str(), 0, kUniqueMountId | STATX_MNT_ID, &about) != 0) {
-    return std::nullopt;
-  }
-  if ((about.stx_mask & kUniqueMountId) == 0) return card.mounting;
-  return "u" + std::to_string(about.stx_mnt_id);
 }
 
 // Ctrl+C, kill's default, and the terminal going away.
@@ -66,15 +48,16 @@ class MountWatch : public CardEvents {
     sigprocmask(SIG_SETMASK, &previousMask_, nullptr);
   }
 
-  std::vector<Volume> Cards() override {
-    std::vector<Volume> cards;
-    for (Volume& card : RemovableAmong(ParseMountInfo(ReadMountInfo()), "/")) {
-      if (std::optional<std::string> mounting = UniqueMounting(card)) {
-        card.mounting = std::move(*mounting);
-        cards.push_back(std::move(card));
-      }
-    }
-    return cards;
+  // mountinfo's numbers are reused: a card unmounted and mounted again between
+  // two reads of the table can come back under the same one. Where the kernel
+  // numbers each mount once for good, each card carries that number too. A
+  // card gone before it could be asked keeps its place in the list: its write
+  // then finds it gone and says so.
+  CardListing Cards() override {
+    const std::vector<MountEntry> entries = ParseMountInfo(ReadMountInfo());
+    CardListing listing{CardsAmong(entries, "/"), RemovableAmong(entries, "/")};
+    for (Volume& card : listing.cards) card.uniqueMountId = UniqueMountIdAt(card);
+    return listing;
   }
 
   bool WaitForChange() override {

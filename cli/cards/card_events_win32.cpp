@@ -102,7 +102,10 @@ class VolumeNotices : public CardEvents {
     DestroyWindow(window_);
   }
 
-  std::vector<Volume> Cards() override { return FindCards(); }
+  CardListing Cards() override {
+    std::vector<Volume> cards = FindCards();
+    return {cards, cards};
+  }
 
   bool WaitForChange() override {
     MSG message;

@@ -1,5 +1,6 @@
 #include "cli/cards/removable_mounts.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -58,6 +59,35 @@ std::string DeviceName(std::string_view source) {
   return std::string(source.substr(source.find_last_of('/') + 1));
 }
 
+// The per-mount options ("rw,nosuid,relatime") say "ro" for a read-only mount.
+bool SaysReadOnly(const std::string& options) {
+  std::istringstream words(options);
+  for (std::string word; std::getline(words, word, ',');) {
+    if (word == "ro") return true;
+  }
+  return false;
+}
+
+// Another mount at the same mount point, sitting on this one, hides it.
+bool IsCovered(const MountEntry& entry, const std::vector<MountEntry>& entries) {
+  return std::ranges::any_of(entries, [&entry](const MountEntry& other) {
+    return other.parentId == entry.mountId && other.mountPoint == entry.mountPoint &&
+           other.mountId != entry.mountId;
+  });
+}
+
+// mountinfo's own numbers come back for later mounts: with the device, the
+// folder shown and the place, a number reused for another mount reads as
+// another mounting.
+std::string MountingOf(const MountEntry& entry) {
+  return entry.mountId + " " + entry.device + " " + entry.root + " " + entry.mountPoint;
+}
+
+Volume VolumeOf(const MountEntry& entry) {
+  return {entry.mountPoint, entry.source, MountingOf(entry), entry.device, entry.mountId, "",
+          entry.readOnly};
+}
+
 }  // namespace
 
 std::vector<MountEntry> ParseMountInfo(std::string_view text) {
@@ -71,10 +101,25 @@ std::vector<MountEntry> ParseMountInfo(std::string_view text) {
     while (fields >> word && word != "-") {
     }
     if (word == "-" && fields >> type >> source) {
-      entries.push_back({Unescaped(source), Unescaped(mountPoint), id});
+      entries.push_back({Unescaped(source), Unescaped(mountPoint), id, parent, numbers,
+                         Unescaped(root), SaysReadOnly(options)});
     }
   }
   return entries;
+}
+
+bool IsWholeAndOnTop(const MountEntry& entry, const std::vector<MountEntry>& entries) {
+  return entry.root == "/" && !IsCovered(entry, entries);
+}
+
+std::vector<MountEntry> WholeVolumesOnTop(const std::vector<MountEntry>& entries) {
+  std::vector<MountEntry> shown;
+  for (const MountEntry& entry : entries) {
+    const bool seen = std::ranges::any_of(
+        shown, [&entry](const MountEntry& other) { return other.device == entry.device; });
+    if (!seen && IsWholeAndOnTop(entry, entries)) shown.push_back(entry);
+  }
+  return shown;
 }
 
 std::vector<Volume> RemovableAmong(const std::vector<MountEntry>& entries, const fs::path& root) {
@@ -82,15 +127,17 @@ std::vector<Volume> RemovableAmong(const std::vector<MountEntry>& entries, const
   std::vector<Volume> found;
   for (const MountEntry& entry : entries) {
     const std::string name = DeviceName(entry.source);
-    if (!name.empty() && IsRemovable(blocks, name)) {
-      found.push_back({entry.mountPoint, entry.source, entry.mountId});
-    }
+    if (!name.empty() && IsRemovable(blocks, name)) found.push_back(VolumeOf(entry));
   }
   return found;
 }
 
+std::vector<Volume> CardsAmong(const std::vector<MountEntry>& entries, const fs::path& root) {
+  return RemovableAmong(WholeVolumesOnTop(entries), root);
+}
+
 std::vector<Volume> RemovableMounts(const fs::path& root) {
-  return RemovableAmong(ParseMountInfo(ReadText(root / "proc/self/mountinfo")), root);
+  return CardsAmong(ParseMountInfo(ReadText(root / "proc/self/mountinfo")), root);
 }
 
 }  // namespace camtune::cli

@@ -1,5 +1,5 @@
-// One card written through the atomic writer and read back, as write --all and
-// watch do for each card they find.
+// One card written through the atomic writer and read back, as write,
+// write --all and watch do for each card they find.
 #pragma once
 
 #include <filesystem>
@@ -15,10 +15,16 @@ namespace camtune::cli {
 // no device.
 std::string Described(const Volume& volume);
 
-// Writes text as the config file at the card's root; with verify, reads it
-// back and compares it byte for byte. Empty when all went well, else the
-// cause, which names the file.
-std::optional<std::string> WriteCard(const std::filesystem::path& file, std::u16string_view text,
-                                     bool verify);
+// The config file at the card's root.
+std::filesystem::path ConfigFileOn(const Volume& card);
+
+// Writes text as the config file at the card's root, through the card's own
+// folder (card_folder.h); with verify, reads it back through the same folder
+// and compares it byte for byte. Empty when all went well, else the cause,
+// which names the file.
+std::optional<std::string> WriteCard(const Volume& card, std::u16string_view text, bool verify);
+
+// Writes text as file, a path the user named, as the window does.
+std::optional<std::string> WriteFile(const std::filesystem::path& file, std::u16string_view text);
 
 }  // namespace camtune::cli

@@ -1,8 +1,5 @@
 #include "cli/commands/watch_command.h"
 
-#include <algorithm>
-#include <set>
-
 #include "cli/commands/card_write.h"
 #include "cli/system/paths.h"
 #include "cli/commands/write_command.h"
@@ -10,14 +7,6 @@
 
 namespace camtune::cli {
 namespace {
-
-using Mountings = std::set<std::string>;
-
-Mountings MountingsOf(const std::vector<Volume>& cards) {
-  Mountings mountings;
-  for (const Volume& card : cards) mountings.insert(card.mounting);
-  return mountings;
-}
 
 std::string Plural(size_t n, std::string_view word) {
   return std::to_string(n) + " " + std::string(word) + (n == 1 ? "" : "s");
@@ -34,18 +23,19 @@ class Watch {
         events_(events) {}
 
   int Run() {
-    // Whatever is mounted now belongs to someone already: only new mountings are cards.
-    Mountings known = MountingsOf(events_.Cards());
+    // Whatever is mounted now belongs to someone already: only new mounts are cards.
+    const CardListing start = events_.Cards();
+    MountMemory memory(start);
     console_.err << "camtune-cli: waiting for cards (leaving alone "
-                 << Plural(known.size(), "removable volume") << " already mounted); "
+                 << Plural(start.cards.size(), "removable volume") << " already mounted); "
                  << "Ctrl+C ends." << std::endl;
     while (!Done() && events_.WaitForChange()) {
-      const std::vector<Volume> cards = events_.Cards();
-      for (const Volume& card : cards) {
+      const CardListing now = events_.Cards();
+      for (const Volume& card : now.cards) {
         if (Done() || events_.StopAsked()) break;
-        if (!known.contains(card.mounting)) Handle(card);
+        if (memory.IsNew(card, now)) Handle(card);
       }
-      known = MountingsOf(cards);
+      memory.Remember(now);
       if (events_.StopAsked()) break;
     }
     console_.err << "camtune-cli: " << Plural(verified_, "card") << " written and verified, "
@@ -59,15 +49,15 @@ class Watch {
   // The clock line is the moment of this card's write.
   void Handle(const Volume& card) {
     const std::u16string text = ConfigText(choices_, surroundings_.now());
-    const std::filesystem::path file = ConfigPathIn(std::filesystem::path(card.location));
-    if (const std::optional<std::string> cause = WriteCard(file, text, true)) {
+    if (const std::optional<std::string> cause = WriteCard(card, text, true)) {
       ++failed_;
       console_.err << "camtune-cli: card " << Described(card) << " failed: " << *cause
                    << std::endl;
       return;
     }
     ++verified_;
-    console_.out << "Verified " << Shown(file) << " (card " << verified_ << ")" << std::endl;
+    console_.out << "Verified " << Shown(ConfigFileOn(card)) << " (card " << verified_ << ")"
+                 << std::endl;
   }
 
   const Request& request_;

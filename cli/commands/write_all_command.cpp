@@ -18,12 +18,11 @@ int WriteAllCards(const Request& request, const Console& console,
   for (const Volume& card : cards) {
     // Each card's clock line is the moment of its own write.
     const std::u16string text = ConfigText(choices, surroundings.now());
-    const std::filesystem::path file = ConfigPathIn(std::filesystem::path(card.location));
-    if (const std::optional<std::string> cause = WriteCard(file, text, false)) {
+    if (const std::optional<std::string> cause = WriteCard(card, text, false)) {
       console.err << "camtune-cli: card " << Described(card) << " failed: " << *cause << "\n";
       status = kFailure;
     } else {
-      console.out << "Wrote " << Shown(file) << "\n";
+      console.out << "Wrote " << Shown(ConfigFileOn(card)) << "\n";
     }
   }
   return status;

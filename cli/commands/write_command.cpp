@@ -23,18 +23,19 @@ void ReportNoSingleCard(const std::vector<Volume>& cards, const Console& console
   console.err << "Choose the camera's card with --to DIR.\n";
 }
 
-// The folder to write into: --to, or the one removable volume there is. Never
-// a guess between several.
-std::optional<std::filesystem::path> TargetFolder(const Request& request, const Console& console,
-                                        const Surroundings& surroundings) {
-  if (request.toDir) return request.toDir;
+// The one removable volume there is, or nothing when --to names the folder.
+// Never a guess between several.
+bool FindSingleCard(const Request& request, const Console& console,
+                    const Surroundings& surroundings, std::optional<Volume>& card) {
+  if (request.toDir) return true;
   const std::vector<Volume> cards = surroundings.findCards();
   if (cards.size() != 1) {
     ReportNoSingleCard(cards, console);
-    return std::nullopt;
+    return false;
   }
   console.out << "Card found at " << Described(cards[0]) << "\n";
-  return std::filesystem::path(cards[0].location);
+  card = cards[0];
+  return true;
 }
 
 }  // namespace
@@ -53,10 +54,12 @@ int WriteConfigFile(const Request& request, const Console& console,
     console.out << ToUtf8(text);
     return kSuccess;
   }
-  const std::optional<std::filesystem::path> folder = TargetFolder(request, console, surroundings);
-  if (!folder) return kUsage;
-  const std::filesystem::path path = ConfigPathIn(*folder);
-  if (const std::optional<std::string> cause = WriteCard(path, text, false)) {
+  std::optional<Volume> card;
+  if (!FindSingleCard(request, console, surroundings, card)) return kUsage;
+  const std::filesystem::path path = card ? ConfigFileOn(*card) : ConfigPathIn(*request.toDir);
+  const std::optional<std::string> cause =
+      card ? WriteCard(*card, text, false) : WriteFile(path, text);
+  if (cause) {
     console.err << "camtune-cli: " << *cause << "\n";
     return kFailure;
   }

@@ -20,6 +20,11 @@ class ReadError : public std::runtime_error {
 // platform: read_start_posix.cpp, read_start_win32.cpp.
 std::string ReadStart(const std::filesystem::path& file, std::size_t limit);
 
+#ifndef _WIN32
+// The same for the file name in the open folder folder (POSIX).
+std::string ReadStartAt(int folder, const std::filesystem::path& name, std::size_t limit);
+#endif
+
 // The words for a file that is not a regular file.
 inline constexpr const char* kFolderNotFile = "it is a folder, not a file";
 inline constexpr const char* kNotRegularFile = "it is not a regular file (a device or a pipe?)";

@@ -22,7 +22,11 @@ namespace {
 }  // namespace
 
 std::string ReadStart(const std::filesystem::path& file, std::size_t limit) {
-  const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  return ReadStartAt(AT_FDCWD, file, limit);
+}
+
+std::string ReadStartAt(int folder, const std::filesystem::path& name, std::size_t limit) {
+  const UniqueFd fd(::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd) FailWithErrno();
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) FailWithErrno();

@@ -70,7 +70,7 @@ class ScriptedCards : public CardEvents {
   ScriptedCards(std::vector<Volume> before, std::vector<std::vector<Volume>> steps)
       : current_(std::move(before)), steps_(std::move(steps)) {}
 
-  std::vector<Volume> Cards() override { return current_; }
+  CardListing Cards() override { return {current_, current_}; }
   bool WaitForChange() override {
     ++waits_;
     if (next_ == steps_.size()) return false;
