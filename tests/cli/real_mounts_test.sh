@@ -1,11 +1,13 @@
 #!/bin/bash
 # camtune-cli watch and write --all on real kernel mounts: small ext4 images
 # on loop devices, made to read as removable, in a private mount namespace.
-#   real_mounts_test.sh CLI SCRATCH_DIR
-# Exits 77 (skipped) with the reason where root or loop devices are missing.
+#   real_mounts_test.sh CLI SCRATCH_DIR SHIM
+# SHIM is the preloaded library that slows fsync and holds the program at the
+# moment a race needs (slow_fsync_shim.c). Exits 77 (skipped) with the reason where root or loop devices are missing.
 set -u
 cli=$1
 scratch=$(realpath -m "$2")
+shim=$(realpath "$3")
 
 skip() {
   echo "SKIPPED: $*"
@@ -65,11 +67,27 @@ make_card() {
 
 # mount_card NAME [mount options]
 mount_card() {
-  local name=$1 device
+  local name=$1
   shift
+  mount_at "$name" "$scratch/mnt/$name" "$@"
+}
+
+# mount_at NAME FOLDER [mount options]: card NAME mounted somewhere else
+# (over another card, say).
+mount_at() {
+  local name=$1 folder=$2 device
+  shift 2
   eval "device=\$device_$name"
-  mount "$@" "$device" "$scratch/mnt/$name" || exit 1
-  mounted+=("$scratch/mnt/$name")
+  mkdir -p "$folder"
+  mount "$@" "$device" "$folder" || exit 1
+  mounted+=("$folder")
+}
+
+# bind FROM TO
+bind() {
+  mkdir -p "$2"
+  mount --bind "$1" "$2" || exit 1
+  mounted+=("$2")
 }
 
 unmount_card() {
@@ -114,10 +132,11 @@ expect_no_temporary() {
   [ -z "$extra" ] || fail "card $1 holds leftovers: $extra"
 }
 
+watch_env=()  # what start_watch runs the watch with: the shim and its settings
 start_watch() {
   : >"$scratch/out"
   : >"$scratch/err"
-  "$cli" watch --set-clock NO "$@" >"$scratch/out" 2>"$scratch/err" &
+  env "${watch_env[@]}" "$cli" watch --set-clock NO "$@" >"$scratch/out" 2>"$scratch/err" &
   watch_pid=$!
   wait_for "$scratch/err" "waiting for cards"
 }
@@ -204,6 +223,222 @@ expect_untouched fixed
 status=$?
 [ $status = 2 ] || fail "write without --all among three cards: status $status"
 grep -q "several removable volumes" "$scratch/err" || fail "write without --all: $(cat "$scratch/err")"
+for name in first second third fixed; do unmount_card $name; done
+
+# Races with the kernel's mounts, and layouts that show one volume in more
+# than one place. Each case runs a watch with the shim preloaded, and ends by
+# mounting a last card and stopping once it is verified: every line the case
+# caused comes before that one.
+hold="$scratch/hold"
+
+with_shim() {
+  rm -rf "$hold"
+  mkdir -p "$hold"
+  # The sanitizers of a debug build would otherwise insist on coming first.
+  watch_env=(LD_PRELOAD="$shim" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+    SHIM_HOLD_DIR="$hold" SHIM_HOLD_AT="$1")
+}
+
+wait_held() {
+  local deadline=$((SECONDS + 20))
+  while [ ! -d "$hold/held" ]; do
+    if [ $SECONDS -ge $deadline ]; then
+      fail "the watch never reached the moment held for"
+      return 1
+    fi
+    sleep 0.02
+  done
+}
+
+release() {
+  mkdir -p "$hold/go"
+}
+
+# Mounts the last card, waits for its line, stops the watch: status in $status.
+finish_with_last_card() {
+  mount_card last
+  wait_for "$scratch/out" "^Verified $scratch/mnt/last/KVXconfig.bin "
+  kill -TERM "$watch_pid"
+  wait_exit "$watch_pid"
+  status=$?
+  unmount_card last
+  rm -f "$scratch/mnt/last/KVXconfig.bin"
+}
+
+# expect_out LINE...: what watch or write said on stdout, in full.
+expect_out() {
+  local want
+  want=$(printf '%s\n' "$@")
+  [ "$(cat "$scratch/out")" = "$want" ] || fail "expected stdout:
+$want
+got:
+$(cat "$scratch/out")
+stderr: $(cat "$scratch/err")"
+}
+
+verified() {
+  echo "Verified $scratch/mnt/$1/KVXconfig.bin (card $2)"
+}
+
+# expect_one_failure NAME: a single failure line, for card NAME.
+expect_one_failure() {
+  local device
+  eval "device=\$device_$1"
+  [ "$(grep -c "failed: " "$scratch/err")" = 1 ] &&
+    grep -q -F "card $scratch/mnt/$1 ($device) failed: " "$scratch/err" ||
+    fail "expected one failure line, for card $1: $(cat "$scratch/err")"
+}
+
+# Nothing ever lands in the folder a card was mounted on.
+expect_empty_folder() {
+  [ -z "$(ls -A "$scratch/mnt/$1")" ] || fail "the folder under $1 holds $(ls -A "$scratch/mnt/$1")"
+}
+
+for name in a b c q s p r last; do make_card $name removable; done
+
+race_queued_card_pulled() {
+  with_shim fsync
+  start_watch
+  kill -STOP "$watch_pid"  # both in one look at the mount table
+  mount_card a
+  mount_card q
+  kill -CONT "$watch_pid"
+  wait_held  # a is being written, q waits its turn
+  unmount_card q
+  release
+  finish_with_last_card
+  expect_out "$(verified a 1)" "$(verified last 2)"
+  expect_one_failure q
+  expect_empty_folder q
+  [ "$status" = 1 ] || fail "status $status, not 1 for a failed card"
+  unmount_card a
+}
+
+race_pulled_before_looked_up() {
+  with_shim "statx:$scratch/mnt/p"
+  start_watch
+  mount_card p
+  wait_held  # the table lists p; its place is about to be looked up
+  unmount_card p
+  release
+  finish_with_last_card
+  expect_out "$(verified last 1)"
+  expect_one_failure p
+  expect_empty_folder p
+}
+
+race_card_swapped_at_its_place() {
+  with_shim fsync
+  start_watch
+  kill -STOP "$watch_pid"
+  mount_card a
+  mount_card q
+  kill -CONT "$watch_pid"
+  wait_held
+  unmount_card q
+  mount_at s "$scratch/mnt/q"
+  release
+  finish_with_last_card
+  expect_out "$(verified a 1)" "$(verified q 2)" "$(verified last 3)"
+  expect_one_failure q
+  umount "$scratch/mnt/q"
+  mount_card q
+  expect_untouched q
+  unmount_card q
+  unmount_card a
+}
+
+race_lazy_unmount_mid_write() {
+  with_shim fsync
+  start_watch
+  mount_card a
+  wait_held  # the temporary file is written, not yet in place
+  umount -l "$scratch/mnt/a" || fail "umount -l"
+  release
+  finish_with_last_card
+  mount_card a
+  expect_no_temporary a
+  [ ! -e "$scratch/mnt/a/KVXconfig.bin" ] || expect_written a
+  rm -f "$scratch/mnt/a/KVXconfig.bin"
+  unmount_card a
+}
+
+layout_stacked_over_a_present_card() {
+  with_shim none
+  mount_card a
+  start_watch
+  mount_at b "$scratch/mnt/a"
+  wait_for "$scratch/out" "^$(verified a 1)$"
+  umount "$scratch/mnt/a"  # b goes, a shows again
+  finish_with_last_card
+  expect_out "$(verified a 1)" "$(verified last 2)"
+  expect_untouched a
+  unmount_card a
+  mount_card b
+  expect_written b
+  rm "$scratch/mnt/b/KVXconfig.bin"
+  unmount_card b
+}
+
+layout_bind_of_a_present_card() {
+  with_shim none
+  mount_card a
+  start_watch
+  bind "$scratch/mnt/a" "$scratch/mnt/abind"
+  finish_with_last_card
+  expect_out "$(verified last 1)"
+  expect_untouched a
+  umount "$scratch/mnt/abind"
+  unmount_card a
+}
+
+layout_bind_of_a_subfolder() {
+  with_shim none
+  mount_card a
+  mkdir "$scratch/mnt/a/sub"
+  start_watch
+  bind "$scratch/mnt/a/sub" "$scratch/mnt/sub"
+  finish_with_last_card
+  expect_out "$(verified last 1)"
+  [ ! -e "$scratch/mnt/a/sub/KVXconfig.bin" ] || fail "the subfolder was written to"
+  umount "$scratch/mnt/sub"
+  rmdir "$scratch/mnt/a/sub"
+  unmount_card a
+}
+
+layout_remounted_read_write() {
+  with_shim none
+  start_watch
+  mount_card r -o ro
+  wait_for "$scratch/err" "card $scratch/mnt/r ($device_r) failed: "
+  mount -o remount,rw "$scratch/mnt/r" || fail "remount"
+  wait_for "$scratch/out" "^$(verified r 1)$"
+  finish_with_last_card
+  expect_out "$(verified r 1)" "$(verified last 2)"
+  rm -f "$scratch/mnt/r/KVXconfig.bin"
+  unmount_card r
+}
+
+for case in race_queued_card_pulled race_pulled_before_looked_up race_card_swapped_at_its_place \
+  race_lazy_unmount_mid_write layout_stacked_over_a_present_card layout_bind_of_a_present_card \
+  layout_bind_of_a_subfolder layout_remounted_read_write; do
+  echo "== watch: ${case//_/ }"
+  $case
+done
+
+echo "== write --all with one card mounted over another: the top one, once"
+mount_card a
+mount_at b "$scratch/mnt/a"
+mount_card c
+"$cli" write --all --set-clock NO >"$scratch/out" 2>"$scratch/err"
+status=$?
+[ $status = 0 ] || fail "write --all: status $status: $(cat "$scratch/err")"
+expect_out "Wrote $scratch/mnt/a/KVXconfig.bin" "Wrote $scratch/mnt/c/KVXconfig.bin"
+umount "$scratch/mnt/a"
+expect_untouched a
+mount_card b
+expect_written b
+expect_written c
 
 [ $failures = 0 ] && echo "all cases passed"
 exit $((failures > 0))
