@@ -8,12 +8,26 @@
 
 #include "cli/cards/volumes.h"
 #include "settings/folder_win32.h"
+#include "text/utf8.h"
+#include "text/wide.h"
 
 namespace camtune::cli {
 namespace {
 
-// The medium's serial number, or nothing for an empty slot.
-std::optional<DWORD> MediumSerial(const wchar_t* root) {
+// Long enough for "\\?\Volume{GUID}\" and its terminator.
+constexpr DWORD kVolumeNameLength = 64;
+
+// The volume GUID path that names the medium whatever letter it has; empty
+// where the system gives none: such a card is written through its letter.
+std::string VolumeName(const wchar_t* root) {
+  wchar_t name[kVolumeNameLength] = {};
+  if (!GetVolumeNameForVolumeMountPointW(root, name, kVolumeNameLength)) return {};
+  return ToUtf8(FromWide(name));
+}
+
+// The medium's serial number, or nothing for an empty slot; volume gets its
+// GUID path.
+std::optional<DWORD> MediumSerial(const wchar_t* root, std::string& volume) {
   // Asking an empty slot would otherwise put up the system's "insert a disk" box.
   DWORD previousMode = 0;
   SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousMode);
@@ -23,6 +37,7 @@ std::optional<DWORD> MediumSerial(const wchar_t* root) {
   const BOOL present =
       GetVolumeInformationW(root, nullptr, 0, &serial, nullptr, nullptr, nullptr, 0) &&
       IsFolder(root);
+  if (present) volume = VolumeName(root);
   SetThreadErrorMode(previousMode, nullptr);
   if (!present) return std::nullopt;
   return serial;
@@ -47,8 +62,10 @@ std::vector<Volume> FindCards() {
     const wchar_t letter = static_cast<wchar_t>(L'A' + index);
     const wchar_t root[] = {letter, L':', L'\\', L'\0'};
     if (GetDriveTypeW(root) != DRIVE_REMOVABLE) continue;
-    if (const std::optional<DWORD> serial = MediumSerial(root)) {
-      found.push_back({std::string{static_cast<char>(letter), ':'}, "", Mounting(letter, *serial)});
+    std::string volume;
+    if (const std::optional<DWORD> serial = MediumSerial(root, volume)) {
+      found.push_back(
+          {std::string{static_cast<char>(letter), ':'}, "", Mounting(letter, *serial), volume});
     }
   }
   return found;
