@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <utility>
 
 #include "settings/errno_causes.h"
@@ -59,6 +60,20 @@ class PosixNewFile : public NewFile {
   IoResult Flush() override { return ::fsync(fd_.get()) == 0 ? IoResult() : LastError(); }
 
   IoResult Close() override { return fd_.Close() ? IoResult() : LastError(); }
+
+  // The old file's permission bits, read-only ones too: a 0444 file does not
+  // stop its replacement (a rename asks only the folder), and whoever made it
+  // read-only meant it to stay so. Set-id and sticky bits are not carried, and
+  // the owner may always read it, as watch reads each card's file back. The
+  // call is skipped when nothing changes: FAT takes little besides the
+  // read-only bit and refuses the rest.
+  void MatchModeOf(const fs::path& existing) override {
+    struct stat old {}, made {};
+    if (::lstat(existing.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;
+    if (::fstat(fd_.get(), &made) != 0) return;
+    const mode_t kept = (old.st_mode & 0777) | S_IRUSR;
+    if ((made.st_mode & 07777) != kept) ::fchmod(fd_.get(), kept);
+  }
 
  private:
   UniqueFd fd_;
@@ -171,10 +186,20 @@ class PosixFileBackend : public FileBackend {
     if (TryLock(fd.get()) && StillNamedBy(fd.get(), path)) ::unlink(path.c_str());
   }
 
-  bool Exists(const fs::path& path) override {
+  // By the rule of RemoveStale: a regular file someone holds locked is a
+  // running write's; one nobody holds is left over (RemoveStale could not
+  // remove it, or it came after).
+  NameHolder HolderOf(const fs::path& path) override {
     struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
+    if (::lstat(path.c_str(), &info) != 0) return NameHolder::Nothing;
+    if (S_ISDIR(info.st_mode)) return NameHolder::Folder;
+    if (!S_ISREG(info.st_mode)) return NameHolder::Other;
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd) return NameHolder::Leftover;
+    return TryLock(fd.get()) ? NameHolder::Leftover : NameHolder::RunningWrite;
   }
+
+  void Pause(std::chrono::milliseconds length) override { std::this_thread::sleep_for(length); }
 };
 
 }  // namespace
