@@ -35,6 +35,10 @@ const ShownCase kShownCases[] = {
     {"space and tilde stay", " ~", u" ~", " ~"},
 };
 
+void PrintTo(const ShownCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ShownTextTest : public ::testing::TestWithParam<ShownCase> {};
 
 TEST_P(ShownTextTest, ControlsAreEscapedAlikeFromBytesAndFromUtf16) {
