@@ -61,8 +61,10 @@ int wmain(int argc, wchar_t** argv) {
 }
 #else
 #include "cli/system/interruption.h"
+#include "cli/system/standard_streams.h"
 
 int main(int argc, char** argv) {
+  camtune::cli::KeepLostOutputVisible();
   camtune::cli::RemoveTemporaryFileOnInterruption();
   return WithOutputClosed(RunReportingSurprises({argv + 1, argv + argc}, std::cout, std::cerr));
 }

@@ -1,5 +1,7 @@
 #include "settings/atomic_write.h"
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -33,27 +35,99 @@ void RemoveStaleTempFiles(FileBackend& fs, const SystemPath& folder) {
   for (int n = 1; n <= kTempNameCount; ++n) fs.RemoveStale(JoinPath(folder, NativePath(TempName(n))));
 }
 
-IoError NoTempNameFree(FileBackend& fs, const SystemPath& folder) {
-  std::string inTheWay;
+// What each name holds once every one was found taken. A name found free by
+// now was held by a write that has just ended.
+std::vector<NameHolder> HoldersOf(FileBackend& fs, const SystemPath& folder) {
+  std::vector<NameHolder> holders;
   for (int n = 1; n <= kTempNameCount; ++n) {
-    if (!fs.Exists(JoinPath(folder, NativePath(TempName(n))))) continue;
-    inTheWay += (inTheWay.empty() ? "" : ", ") + ToUtf8(TempName(n));
+    const NameHolder holder = fs.HolderOf(JoinPath(folder, NativePath(TempName(n))));
+    holders.push_back(holder == NameHolder::Nothing ? NameHolder::RunningWrite : holder);
   }
-  return IoError{0, "no temporary file can be made beside it: " + inTheWay +
-                        " are in the way. They are left over from interrupted writes or belong "
-                        "to a write still running; once no other write is running, they can "
-                        "be deleted"};
+  return holders;
 }
 
-IoResult CreateTempFile(FileBackend& fs, const SystemPath& folder, SystemPath& path,
-                        std::unique_ptr<NewFile>& file) {
+// Other writes end within milliseconds: waiting for them is worth it, while a
+// folder or a file that cannot be removed stays however long one waits.
+bool WorthWaiting(const std::vector<NameHolder>& holders) {
+  return std::ranges::find(holders, NameHolder::RunningWrite) != holders.end();
+}
+
+// How a message names one kind of holder: for one name, then for several.
+struct HolderWords {
+  NameHolder holder;
+  std::string_view one;
+  std::string_view several;
+};
+
+constexpr HolderWords kHolderWords[] = {
+    {NameHolder::Folder, "is a folder", "are folders"},
+    {NameHolder::Other, "is neither a file nor a folder (a link, a pipe or a device)",
+     "are neither files nor folders (links, pipes or devices)"},
+    {NameHolder::Leftover, "is left over from an interrupted write and could not be removed",
+     "are left over from interrupted writes and could not be removed"},
+    {NameHolder::RunningWrite, "is held by a write still running",
+     "are held by writes still running"},
+};
+
+std::string NamesHeldBy(const std::vector<NameHolder>& holders, NameHolder holder) {
+  std::string names;
+  for (int n = 1; n <= kTempNameCount; ++n) {
+    if (holders[static_cast<std::size_t>(n - 1)] != holder) continue;
+    names += (names.empty() ? "" : ", ") + ToUtf8(TempName(n));
+  }
+  return names;
+}
+
+IoError NoTempNameFree(const std::vector<NameHolder>& holders, std::chrono::milliseconds waited) {
+  std::string inTheWay;
+  for (const HolderWords& words : kHolderWords) {
+    const auto count = std::ranges::count(holders, words.holder);
+    if (count == 0) continue;
+    inTheWay += (inTheWay.empty() ? "" : "; ") + NamesHeldBy(holders, words.holder) + " " +
+                std::string(count == 1 ? words.one : words.several);
+  }
+  if (waited.count() > 0) {
+    inTheWay += " after a wait of " + std::to_string(waited.count() / 1000) + " s";
+  }
+  return IoError{0, "no temporary file can be made beside it, as every name for one is in the "
+                    "way: " + inTheWay + ". Once no other write is running, they can be deleted"};
+}
+
+// One try at each name, after clearing the leftovers; no file and no error
+// when every name was taken.
+IoResult TryEachTempName(FileBackend& fs, const SystemPath& folder, SystemPath& path,
+                         std::unique_ptr<NewFile>& file) {
   RemoveStaleTempFiles(fs, folder);
   for (int n = 1; n <= kTempNameCount; ++n) {
     path = JoinPath(folder, NativePath(TempName(n)));
     IoResult error = fs.CreateNew(path, file);
     if (!error || !error->nameTaken) return error;
   }
-  return NoTempNameFree(fs, folder);
+  return {};
+}
+
+// Many writers into one folder (a script starting one per camera) can hold
+// all nine names at once for the few milliseconds their writes take. A writer
+// that finds them so waits for one to free, in pauses that start short and
+// grow, up to a bound; what no wait frees ends it at once. The bound counts
+// the pauses, not the clock, so that a test can play it through at once.
+constexpr std::chrono::milliseconds kNameWaitBound{5000};
+constexpr std::chrono::milliseconds kFirstPause{2};
+constexpr std::chrono::milliseconds kLongestPause{100};
+
+IoResult CreateTempFile(FileBackend& fs, const SystemPath& folder, SystemPath& path,
+                        std::unique_ptr<NewFile>& file) {
+  std::chrono::milliseconds waited{0};
+  std::chrono::milliseconds pause = kFirstPause;
+  for (;;) {
+    if (IoResult error = TryEachTempName(fs, folder, path, file)) return error;
+    if (file) return {};
+    const std::vector<NameHolder> holders = HoldersOf(fs, folder);
+    if (!WorthWaiting(holders) || waited >= kNameWaitBound) return NoTempNameFree(holders, waited);
+    fs.Pause(pause);
+    waited += pause;
+    pause = std::min(pause * 2, kLongestPause);
+  }
 }
 
 IoResult WriteAll(NewFile& file, std::string_view bytes) {
@@ -108,6 +182,7 @@ void WriteFileAtomically(FileBackend& fs, const SystemPath& path, std::u16string
   TempFileGuard temp(fs, std::move(tempPath), std::move(file));
 
   check(WriteAll(temp.file(), bytes));
+  temp.file().MatchModeOf(target);
   check(temp.file().Flush());
   check(temp.file().Close());
   check(fs.Replace(temp.path(), target));

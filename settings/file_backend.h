@@ -4,6 +4,7 @@
 // supplies one implementation, and tests wrap it to make any single step fail.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -36,6 +37,19 @@ class NewFile {
   // Pushes the data through the system's cache onto the medium.
   virtual IoResult Flush() = 0;
   virtual IoResult Close() = 0;
+  // Gives the file the permissions of the regular file existing names, if
+  // there is one, so that replacing a file keeps its mode. Best effort: a file
+  // system that cannot store that mode keeps the one the file was made with.
+  virtual void MatchModeOf(const SystemPath& existing) = 0;
+};
+
+// What has a name the writer wanted for its temporary file.
+enum class NameHolder {
+  Nothing,       // the name is free now
+  RunningWrite,  // the temporary file of a write still going on
+  Leftover,      // a file of a write that was cut short, still there
+  Folder,
+  Other,         // a link, a pipe, a device: nothing a writer makes
 };
 
 // Paths are the platform's own: bytes on POSIX, UTF-16 on Windows, whatever
@@ -67,8 +81,12 @@ class FileBackend {
   // a file another writer is still writing stays.
   virtual void RemoveStale(const SystemPath& path) = 0;
 
-  // Whether anything has that name.
-  virtual bool Exists(const SystemPath& path) = 0;
+  // What has that name, telling another writer's file from a leftover by the
+  // same rule as RemoveStale.
+  virtual NameHolder HolderOf(const SystemPath& path) = 0;
+
+  // Sleeps for about that long: how a writer waits for other writes to end.
+  virtual void Pause(std::chrono::milliseconds length) = 0;
 };
 
 std::unique_ptr<FileBackend> MakeSystemFileBackend();
@@ -92,6 +110,7 @@ class ForwardingNewFile : public NewFile {
   }
   IoResult Flush() override { return inner_->Flush(); }
   IoResult Close() override { return inner_->Close(); }
+  void MatchModeOf(const SystemPath& existing) override { inner_->MatchModeOf(existing); }
 
  private:
   std::unique_ptr<NewFile> inner_;
@@ -118,7 +137,8 @@ class ForwardingFileBackend : public FileBackend {
   }
   void Remove(const SystemPath& path) override { inner_->Remove(path); }
   void RemoveStale(const SystemPath& path) override { inner_->RemoveStale(path); }
-  bool Exists(const SystemPath& path) override { return inner_->Exists(path); }
+  NameHolder HolderOf(const SystemPath& path) override { return inner_->HolderOf(path); }
+  void Pause(std::chrono::milliseconds length) override { inner_->Pause(length); }
 
  protected:
   FileBackend& inner() { return *inner_; }

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <utility>
 
 #include "settings/errno_causes.h"
@@ -37,12 +38,34 @@ IoResult LastError() {
   return ErrnoFailure(errno);
 }
 
+// Where the backend's paths lead: the working directory, or an open folder
+// whose files are reached through its descriptor whatever its path names by
+// now. The descriptor is borrowed; its owner outlives every backend and file
+// that uses it.
+struct Folder {
+  int fd = AT_FDCWD;
+  fs::path path;
+
+  // What to hand the system for a path: the path itself, or its name in the
+  // open folder. A path outside that folder is refused, never looked up by path.
+  IoResult NameOf(const fs::path& full, fs::path& name) const {
+    if (fd == AT_FDCWD) {
+      name = full;
+      return {};
+    }
+    if (full.parent_path() != path || !full.has_filename()) return ErrnoFailure(EXDEV);
+    name = full.filename();
+    return {};
+  }
+};
+
 // While it exists it holds an exclusive lock on the file through a second
 // descriptor, so that the lock outlives Close() and lasts through the rename:
 // other writers take an unlocked temporary file for one left behind.
 class PosixNewFile : public NewFile {
  public:
-  PosixNewFile(UniqueFd fd, UniqueFd lockFd) : fd_(std::move(fd)), lockFd_(std::move(lockFd)) {}
+  PosixNewFile(UniqueFd fd, UniqueFd lockFd, Folder folder)
+      : fd_(std::move(fd)), lockFd_(std::move(lockFd)), folder_(std::move(folder)) {}
 
   IoResult Write(std::string_view bytes, std::size_t& written) override {
     written = 0;
@@ -60,9 +83,30 @@ class PosixNewFile : public NewFile {
 
   IoResult Close() override { return fd_.Close() ? IoResult() : LastError(); }
 
+  // The old file's permission bits, read-only ones too: a 0444 file does not
+  // stop its replacement (a rename asks only the folder), and whoever made it
+  // read-only meant it to stay so. Set-id and sticky bits are not carried, and
+  // the owner may always read it, as watch reads each card's file back. The
+  // call is skipped when nothing changes: FAT takes little besides the
+  // read-only bit and refuses the rest.
+  void MatchModeOf(const fs::path& existing) override {
+    fs::path name;
+    struct stat old {
+    }, made{};
+    if (folder_.NameOf(existing, name)) return;
+    if (::fstatat(folder_.fd, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(old.st_mode)) {
+      return;
+    }
+    if (::fstat(fd_.get(), &made) != 0) return;
+    const mode_t kept = (old.st_mode & 0777) | S_IRUSR;
+    if ((made.st_mode & 07777) != kept) ::fchmod(fd_.get(), kept);
+  }
+
  private:
   UniqueFd fd_;
   UniqueFd lockFd_;
+  Folder folder_;
 };
 
 // getcwd fails when the working directory was removed or its path is longer
@@ -106,7 +150,8 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 
 // Whether fd still is the file that name in folder names (no one removed or replaced it).
 bool StillNamedBy(int fd, int folder, const fs::path& name) {
-  struct stat opened {}, named {};
+  struct stat opened {
+  }, named{};
   return ::fstat(fd, &opened) == 0 &&
          ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
          SameFile(opened, named);
@@ -119,11 +164,10 @@ bool StillNamedBy(int fd, int folder, const fs::path& name) {
 class PosixFileBackend : public FileBackend {
  public:
   PosixFileBackend() = default;
-  PosixFileBackend(int folder, fs::path folderPath)
-      : folder_(folder), folderPath_(std::move(folderPath)) {}
+  PosixFileBackend(int folder, fs::path folderPath) : folder_{folder, std::move(folderPath)} {}
 
   IoResult FullPath(const fs::path& path, fs::path& full) override {
-    if (folder_ != AT_FDCWD) {
+    if (folder_.fd != AT_FDCWD) {
       full = path;
       return {};
     }
@@ -160,30 +204,31 @@ class PosixFileBackend : public FileBackend {
   // is then no longer named by path, and the name counts as taken.
   IoResult CreateNew(const fs::path& path, std::unique_ptr<NewFile>& file) override {
     fs::path name;
-    if (IoResult error = NameOf(path, name)) return error;
-    UniqueFd fd(::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (IoResult error = folder_.NameOf(path, name)) return error;
+    UniqueFd fd(::openat(folder_.fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!fd) return LastError();
     UniqueFd lockFd(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
     if (!lockFd) return LastError();
     while (::flock(lockFd.get(), LOCK_EX) != 0) {
       if (errno != EINTR) return LastError();
     }
-    if (!StillNamedBy(fd.get(), folder_, name)) return ErrnoFailure(EEXIST);
-    file = std::make_unique<PosixNewFile>(std::move(fd), std::move(lockFd));
+    if (!StillNamedBy(fd.get(), folder_.fd, name)) return ErrnoFailure(EEXIST);
+    file = std::make_unique<PosixNewFile>(std::move(fd), std::move(lockFd), folder_);
     return {};
   }
 
   IoResult Replace(const fs::path& from, const fs::path& to) override {
     fs::path fromName, toName;
-    if (IoResult error = NameOf(from, fromName)) return error;
-    if (IoResult error = NameOf(to, toName)) return error;
-    if (::renameat(folder_, fromName.c_str(), folder_, toName.c_str()) != 0) return LastError();
-    return folder_ == AT_FDCWD ? SyncFolderOf(to) : SyncFolder(folder_);
+    if (IoResult error = folder_.NameOf(from, fromName)) return error;
+    if (IoResult error = folder_.NameOf(to, toName)) return error;
+    if (::renameat(folder_.fd, fromName.c_str(), folder_.fd, toName.c_str()) != 0)
+      return LastError();
+    return folder_.fd == AT_FDCWD ? SyncFolderOf(to) : SyncFolder(folder_.fd);
   }
 
   void Remove(const fs::path& path) override {
     fs::path name;
-    if (!NameOf(path, name)) ::unlinkat(folder_, name.c_str(), 0);
+    if (!folder_.NameOf(path, name)) ::unlinkat(folder_.fd, name.c_str(), 0);
   }
 
   // Non-blocking, so that a named pipe of that name cannot stall the write.
@@ -191,38 +236,38 @@ class PosixFileBackend : public FileBackend {
   // once locked, is removed.
   void RemoveStale(const fs::path& path) override {
     fs::path name;
-    if (NameOf(path, name)) return;
+    if (folder_.NameOf(path, name)) return;
     const UniqueFd fd(
-        ::openat(folder_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        ::openat(folder_.fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (!fd || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
-    if (TryLock(fd.get()) && StillNamedBy(fd.get(), folder_, name)) {
-      ::unlinkat(folder_, name.c_str(), 0);
+    if (TryLock(fd.get()) && StillNamedBy(fd.get(), folder_.fd, name)) {
+      ::unlinkat(folder_.fd, name.c_str(), 0);
     }
   }
 
-  bool Exists(const fs::path& path) override {
+  // By the rule of RemoveStale: a regular file someone holds locked is a
+  // running write's; one nobody holds is left over (RemoveStale could not
+  // remove it, or it came after).
+  NameHolder HolderOf(const fs::path& path) override {
     fs::path name;
     struct stat info {};
-    return !NameOf(path, name) &&
-           ::fstatat(folder_, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+    if (folder_.NameOf(path, name) ||
+        ::fstatat(folder_.fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+      return NameHolder::Nothing;
+    }
+    if (S_ISDIR(info.st_mode)) return NameHolder::Folder;
+    if (!S_ISREG(info.st_mode)) return NameHolder::Other;
+    const UniqueFd fd(
+        ::openat(folder_.fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd) return NameHolder::Leftover;
+    return TryLock(fd.get()) ? NameHolder::Leftover : NameHolder::RunningWrite;
   }
+
+  void Pause(std::chrono::milliseconds length) override { std::this_thread::sleep_for(length); }
 
  private:
-  // What to hand the system for path: path itself, or its name in the open
-  // folder. A path outside that folder is refused, never looked up by path.
-  IoResult NameOf(const fs::path& path, fs::path& name) const {
-    if (folder_ == AT_FDCWD) {
-      name = path;
-      return {};
-    }
-    if (path.parent_path() != folderPath_ || !path.has_filename()) return ErrnoFailure(EXDEV);
-    name = path.filename();
-    return {};
-  }
-
-  int folder_ = AT_FDCWD;
-  fs::path folderPath_;
+  Folder folder_;
 };
 
 }  // namespace

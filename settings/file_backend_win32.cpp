@@ -91,6 +91,10 @@ class Win32NewFile : public NewFile {
 
   IoResult Close() override { return handle_.Close() ? IoResult() : LastError(); }
 
+  // Windows files carry attributes, not permission bits; the new file keeps
+  // the ones it was made with.
+  void MatchModeOf(const SystemPath&) override {}
+
  private:
   UniqueHandle handle_;
 };
@@ -157,8 +161,23 @@ class Win32FileBackend : public FileBackend {
     if (AgeInSeconds(data.ftLastWriteTime) >= kStaleAfterSeconds) DeleteFileW(Wide(path));
   }
 
-  bool Exists(const SystemPath& path) override {
-    return GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;
+  // By the rule of RemoveStale: a file written to within the last minute may
+  // be a running write's, between its close and its move into place.
+  NameHolder HolderOf(const SystemPath& path) override {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(Wide(path), GetFileExInfoStandard, &data)) {
+      const DWORD code = GetLastError();
+      const bool gone = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+      return gone ? NameHolder::Nothing : NameHolder::RunningWrite;
+    }
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return NameHolder::Folder;
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return NameHolder::Other;
+    const bool recent = AgeInSeconds(data.ftLastWriteTime) < kStaleAfterSeconds;
+    return recent ? NameHolder::RunningWrite : NameHolder::Leftover;
+  }
+
+  void Pause(std::chrono::milliseconds length) override {
+    Sleep(static_cast<DWORD>(length.count()));
   }
 };
 

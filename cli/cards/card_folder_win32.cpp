@@ -61,9 +61,9 @@ class VolumeFiles : public ForwardingFileBackend {
     const std::wstring there = OnVolume(path, root_, volume_);
     if (!there.empty()) inner().RemoveStale(there);
   }
-  bool Exists(const SystemPath& path) override {
+  NameHolder HolderOf(const SystemPath& path) override {
     const std::wstring there = OnVolume(path, root_, volume_);
-    return !there.empty() && inner().Exists(there);
+    return there.empty() ? NameHolder::Nothing : inner().HolderOf(there);
   }
 
  private:

@@ -19,6 +19,7 @@ enum ExitStatus : int {
   kSuccess = 0,
   kFailure = 1,  // the file could not be written or read, or is malformed; a card failed
   kUsage = 2,    // the command line is wrong, or no single card to write to (none for --all)
+  kStopped = 3,  // watch was stopped before --count cards were written, and none failed
 };
 
 struct Console {

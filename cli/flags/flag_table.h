@@ -83,7 +83,9 @@ inline constexpr std::array<CommandRow, 3> kCommands = {{
      "card mounted now."},
     {Command::Watch, "watch", true, kWatchFlags, "",
      "waits for cards and writes each one mounted after it started, then\n"
-     "reads it back; Ctrl+C ends it, or --count N after N cards written."},
+     "reads it back; Ctrl+C ends it, or --count N after N cards written.\n"
+     "When standard output can take no more lines, it ends after the card\n"
+     "in hand and says so on stderr."},
     {Command::Show, "show", false, {}, "FILE", "prints the settings a config file holds."},
 }};
 
@@ -120,8 +122,9 @@ inline constexpr std::array<HelpSection, 3> kHelpSections = {{
     {"Where to write:", SectionLists::Flags, kWriteFlags},
     {"Exit status:", SectionLists::Text, {},
      "0 done; 1 the file could not be written or read, or is malformed,\n"
-     "or (write --all, watch) a card failed; 2 a wrong command line, or not exactly\n"
-     "one card found (none, for write --all)."},
+     "or (write --all, watch) a card failed, or the output could not be written;\n"
+     "2 a wrong command line, or not exactly one card found (none, for write --all);\n"
+     "3 watch was stopped before --count N cards were written."},
 }};
 
 // The setting option named so ("--video"), or nullptr.

@@ -439,6 +439,127 @@ expect_untouched a
 mount_card b
 expect_written b
 expect_written c
+for name in a b c; do unmount_card $name; done
+
+echo "== a mount point with a line feed and ESC in its name is one line, escaped"
+make_card odd removable
+odd="$scratch/mnt/a"$'\n'"Verified /x"$'\e'"[2J"
+mkdir -p "$odd"
+odd_shown="$scratch/mnt/a\\x0AVerified /x\\x1B[2J"
+start_watch --count 1
+mount "$device_odd" "$odd" || exit 1
+mounted+=("$odd")
+wait_exit "$watch_pid"
+status=$?
+[ $status = 0 ] || fail "watch on an odd mount point: status $status: $(cat "$scratch/err")"
+expected_line="Verified $odd_shown/KVXconfig.bin (card 1)"
+[ "$(cat "$scratch/out")" = "$expected_line" ] || fail "watch printed: $(cat -A "$scratch/out")"
+cmp -s "$scratch/expected" "$odd/KVXconfig.bin" || fail "the odd card does not hold the expected file"
+"$cli" write --all --set-clock NO >"$scratch/out" 2>"$scratch/err"
+[ "$(cat "$scratch/out")" = "Wrote $odd_shown/KVXconfig.bin" ] || fail "write --all printed: $(cat -A "$scratch/out")"
+umount "$odd" || exit 1
+
+echo "== a read-only KVXconfig.bin is replaced and stays read-only"
+mount_card first
+"$cli" write --set-clock YES --to "$scratch/mnt/first" >/dev/null || exit 1
+chmod 0444 "$scratch/mnt/first/KVXconfig.bin"
+unmount_card first
+start_watch --count 1
+mount_card first
+wait_exit "$watch_pid"
+status=$?
+[ $status = 0 ] || fail "read-only file: status $status: $(cat "$scratch/err")"
+expect_written first
+mode=$(stat -c %a "$scratch/mnt/first/KVXconfig.bin")
+[ "$mode" = 444 ] || fail "the read-only file came back with mode $mode"
+unmount_card first
+
+echo "== a watch stopped before its --count is reached ends with 3"
+start_watch --count 3
+mount_card first
+wait_for "$scratch/out" "(card 1)$"
+kill -TERM "$watch_pid"
+wait_exit "$watch_pid"
+status=$?
+[ $status = 3 ] || fail "stopped after 1 of 3 cards: status $status: $(cat "$scratch/err")"
+unmount_card first
+
+echo "== nine temporary names taken by folders: the message says so"
+mount_card first
+rm -f "$scratch/mnt/first/KVXconfig.bin"
+for n in 1 2 3 4 5 6 7 8 9; do mkdir "$scratch/mnt/first/KVXCFG~$n.TMP"; done
+unmount_card first
+start_watch --count 1
+mount_card first
+wait_for "$scratch/err" "card $scratch/mnt/first ($device_first) failed: "
+kill -TERM "$watch_pid"
+wait_exit "$watch_pid"
+grep -q "KVXCFG~1.TMP, KVXCFG~2.TMP, KVXCFG~3.TMP, KVXCFG~4.TMP, KVXCFG~5.TMP, KVXCFG~6.TMP, KVXCFG~7.TMP, KVXCFG~8.TMP, KVXCFG~9.TMP are folders" "$scratch/err" ||
+  fail "nine folders: $(cat "$scratch/err")"
+grep -q "interrupted" "$scratch/err" && fail "nine folders taken for interrupted writes: $(cat "$scratch/err")"
+rmdir "$scratch/mnt/first/"KVXCFG~?.TMP
+unmount_card first
+
+# watch_lost KIND SIGPIPE: watch with its standard output lost in one of these
+# ways, SIGPIPE left at its default or ignored by whoever started it:
+#   full    /dev/full
+#   closed  a closed descriptor
+#   pipe    a pipe whose reader takes one line and goes; card "third" is
+#           mounted first for that line
+# Then two cards at once: the first is written and its line goes to stderr,
+# the second is left untouched, the summary comes last and the status is 1.
+watch_lost() {
+  local kind=$1 sigpipe=$2 label="$1, SIGPIPE $2" reader=
+  : >"$scratch/out"
+  : >"$scratch/err"
+  [ "$sigpipe" = ignored ] && trap '' PIPE
+  case $kind in
+    full) "$cli" watch --set-clock NO >/dev/full 2>"$scratch/err" & ;;
+    closed) "$cli" watch --set-clock NO >&- 2>"$scratch/err" & ;;
+    pipe)
+      rm -f "$scratch/pipe" && mkfifo "$scratch/pipe" || exit 1
+      head -n 1 <"$scratch/pipe" >"$scratch/out" &
+      reader=$!
+      "$cli" watch --set-clock NO >"$scratch/pipe" 2>"$scratch/err" &
+      ;;
+  esac
+  watch_pid=$!
+  trap - PIPE
+  wait_for "$scratch/err" "waiting for cards"
+  if [ -n "$reader" ]; then
+    mount_card third
+    wait_for "$scratch/out" "(card 1)$"
+    wait "$reader"
+  fi
+  mount_card first
+  mount_card second
+  wait_exit "$watch_pid"
+  status=$?
+  [ $status = 1 ] || fail "$label: status $status: $(cat "$scratch/err")"
+  grep -q "standard output can no longer be written.*: Verified $scratch/mnt/first/KVXconfig.bin (card [12])$" "$scratch/err" ||
+    fail "$label: the lost line is not on stderr: $(cat "$scratch/err")"
+  tail -n 1 "$scratch/err" | grep -q "written and verified, 0 failed.$" || fail "$label: summary: $(cat "$scratch/err")"
+  expect_written first
+  expect_untouched second
+  for name in first second third; do
+    if mountpoint -q "$scratch/mnt/$name"; then
+      rm -f "$scratch/mnt/$name/KVXconfig.bin"
+      unmount_card $name
+    fi
+  done
+}
+
+echo "== output lost: watch says so, finishes the card in hand and ends with 1"
+for name in first second third; do
+  mount_card $name
+  rm -f "$scratch/mnt/$name/KVXconfig.bin"
+  unmount_card $name
+done
+for kind in full closed pipe; do
+  for sigpipe in default ignored; do
+    watch_lost $kind $sigpipe
+  done
+done
 
 [ $failures = 0 ] && echo "all cases passed"
 exit $((failures > 0))

@@ -62,6 +62,10 @@ const WatchCase kWatchCases[] = {
     {"FailedCardReportedAndLoopGoesOn", {}, {{"X1"}, {"X1", "A1"}}, 1u, {{"A", 1}}, 2, 1,
      "1 card written and verified, 1 failed."},
     {"StopWithNoCard", {"P1"}, {}, {}, {}, 1, 0, "0 cards written and verified, 0 failed."},
+    {"StopBeforeCountIsNotDone", {}, {{"A1"}}, 3u, {{"A", 1}}, 2, 3,
+     "1 card written and verified, 0 failed."},
+    {"StopBeforeCountAfterAFailureIsAFailure", {}, {{"X1"}, {"X1", "A1"}}, 3u, {{"A", 1}}, 3, 1,
+     "1 card written and verified, 1 failed."},
 };
 
 // Plays the steps; once they run out, a stop is asked.
@@ -87,7 +91,7 @@ class ScriptedCards : public CardEvents {
   size_t waits_ = 0;
 };
 
-class WatchTest : public ::testing::TestWithParam<WatchCase> {
+class CardFolders {
  protected:
   // Card letter "A" is a folder in the scratch folder; "X" is one that does not exist.
   std::filesystem::path Folder(char letter) const {
@@ -105,6 +109,8 @@ class WatchTest : public ::testing::TestWithParam<WatchCase> {
 
   ScratchFolder root_;
 };
+
+class WatchTest : public ::testing::TestWithParam<WatchCase>, protected CardFolders {};
 
 Request WatchRequest(std::optional<unsigned> count) {
   std::vector<std::string> args = {"watch", "--set-clock", "NO"};
@@ -187,6 +193,68 @@ TEST(WatchNames, MountPointsThatAreNotUtf8AreKeptAsBytes) {
 }
 #endif
 
+// Takes whole lines until it has taken its share, then refuses every byte, as
+// /dev/full, a closed descriptor or a pipe whose reader went away does.
+class OutputThatStops : public std::streambuf {
+ public:
+  explicit OutputThatStops(int lines) : lines_(lines) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (lines_ == 0 || traits_type::eq_int_type(c, traits_type::eof())) return traits_type::eof();
+    if (c == '\n') --lines_;
+    return c;
+  }
+
+ private:
+  int lines_;
+};
+
+struct LostOutputCase {
+  std::string_view name;
+  int linesTaken;
+  std::vector<Table> steps;
+  std::string_view written;   // the cards written, by letter
+  std::string_view lostLine;  // the card whose line went to stderr instead
+};
+
+// Once standard output refuses a line, the card in hand is finished, its
+// line goes to stderr, and no further card is written, in that change or later.
+const LostOutputCase kLostOutputCases[] = {
+    {"FromTheStart", 0, {{"A1", "B1"}, {"A1", "B1", "C1"}}, "A", "A (card 1)"},
+    {"AfterOneLine", 1, {{"A1"}, {"A1", "B1", "C1"}, {"A1", "B1", "C1", "P1"}}, "AB", "B (card 2)"},
+};
+
+class WatchLostOutput : public ::testing::TestWithParam<LostOutputCase>,
+                        protected CardFolders {};
+
+TEST_P(WatchLostOutput, SaysSoAndEndsAfterTheCardInHand) {
+  const LostOutputCase& c = GetParam();
+  std::vector<std::vector<Volume>> steps;
+  for (const Table& step : c.steps) steps.push_back(Volumes(step));
+  ScriptedCards events({}, steps);
+  OutputThatStops device(c.linesTaken);
+  std::ostream out(&device);
+  std::ostringstream err;
+
+  const int status = WatchCards(WatchRequest({}), {out, err}, WithCards({}), events);
+
+  EXPECT_EQ(status, 1) << err.str();
+  for (const char letter : std::string("ABCP")) {
+    const bool written = c.written.find(letter) != std::string_view::npos;
+    EXPECT_EQ(ReadBytes(Folder(letter) / "KVXconfig.bin").has_value(), written) << letter;
+  }
+  const std::string lost =
+      Utf8(Folder(c.lostLine[0]) / "KVXconfig.bin") + std::string(c.lostLine.substr(1));
+  EXPECT_NE(err.str().find("standard output can no longer be written"), std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find(": Verified " + lost + "\n"), std::string::npos) << err.str();
+  const std::string summary = "camtune-cli: " + std::to_string(c.written.size()) +
+                              " card" + (c.written.size() == 1 ? "" : "s") +
+                              " written and verified, 0 failed.\n";
+  EXPECT_TRUE(err.str().ends_with(summary)) << err.str();
+}
+
 // Each card's clock line is the moment of its own write, not of the start.
 TEST(WatchClock, EachCardGetsTheTimeOfItsWrite) {
   const ScratchFolder first, second;
@@ -207,6 +275,8 @@ TEST(WatchClock, EachCardGetsTheTimeOfItsWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, WatchTest, ::testing::ValuesIn(kWatchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, WatchLostOutput, ::testing::ValuesIn(kLostOutputCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

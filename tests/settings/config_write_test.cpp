@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "path_text.h"
@@ -19,6 +20,10 @@
 #include "settings/settings_store.h"
 #include "store_state.h"
 #include "text/utf8.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace camtune {
 namespace {
@@ -122,26 +127,6 @@ TEST_F(ConfigWrite, LeftoverTemporaryFilesAreRemoved) {
   EXPECT_EQ(Snapshot(folder_.path()), expected);
 }
 
-TEST_F(ConfigWrite, WhenWritesInProgressHoldEveryNameTheMessageNamesThem) {
-  WriteBytes(folder_ / "KVXconfig.bin", "old file\n");
-  std::vector<std::unique_ptr<NewFile>> held;
-  for (char n = '1'; n <= '9'; ++n) {
-    held.push_back(HoldTemporaryFile(folder_ / (std::string("KVXCFG~") + n + ".TMP")));
-  }
-  const std::vector<std::string> before = testutil::FolderEntries(folder_.path());
-  try {
-    WriteConfigText(Target(), u"20000101000000\n0\n4\n0\n0\n1\n0\n0\n");
-    ADD_FAILURE() << "the write succeeded";
-  } catch (const ConfigFileError& error) {
-    const std::string message = error.what();
-    EXPECT_NE(message.find("KVXCFG~1.TMP, KVXCFG~2.TMP"), std::string::npos) << message;
-    EXPECT_NE(message.find("KVXCFG~9.TMP are in the way"), std::string::npos) << message;
-    EXPECT_NE(message.find("can be deleted"), std::string::npos) << message;
-  }
-  EXPECT_EQ(testutil::FolderEntries(folder_.path()), before);
-  EXPECT_EQ(ReadBytes(folder_ / "KVXconfig.bin"), "old file\n");
-}
-
 // Writers racing for one card (several programs, or one pressed repeatedly):
 // none deletes another's temporary file, a replace meeting another's waits,
 // and the card ends with one whole file and nothing else.
@@ -174,6 +159,62 @@ TEST_F(ConfigWrite, ConcurrentWritersAllSucceed) {
   const std::string bytes = ReadBytes(folder_ / "KVXconfig.bin").value_or("");
   EXPECT_TRUE(bytes == ToUtf8(texts[0]) || bytes == ToUtf8(texts[1])) << bytes;
 }
+
+#ifndef _WIN32
+// Replacing a file keeps its permission bits, read-only ones too (a rename
+// replaces a 0444 file as well as any), save that the owner may read it back.
+struct ModeCase {
+  const char* name;
+  std::optional<mode_t> old;  // the old file's mode; none: no old file
+  mode_t expected;            // with the umask at 022
+};
+
+const ModeCase kModeCases[] = {
+    {"no old file: the usual mode", std::nullopt, 0644},
+    {"read-only stays read-only", 0444, 0444},
+    {"group-writable stays so", 0664, 0664},
+    {"private stays private", 0600, 0600},
+    {"executable bits stay", 0755, 0755},
+    {"the owner may read it back", 0200, 0600},
+    {"set-id and sticky bits are not carried", 06755, 0755},
+};
+
+TEST(ConfigWriteMode, TheOldFilesModeIsKept) {
+  const mode_t savedMask = ::umask(022);
+  for (const ModeCase& c : kModeCases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const fs::path target = folder / "KVXconfig.bin";
+    if (c.old) {
+      WriteBytes(target, "old file\n");
+      ASSERT_EQ(::chmod(target.c_str(), *c.old), 0);
+    }
+    WriteConfigText(target, u"20000101000000\n0\n4\n0\n0\n1\n0\n0\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.expected) << std::oct << (info.st_mode & 07777);
+    EXPECT_EQ(ReadBytes(target), "20000101000000\n0\n4\n0\n0\n1\n0\n0\n");
+  }
+  ::umask(savedMask);
+}
+
+// A link of that name is replaced, not followed: the file it points to lends
+// nothing.
+TEST(ConfigWriteMode, ALinkLendsNoMode) {
+  const mode_t savedMask = ::umask(022);
+  ScratchFolder folder;
+  WriteBytes(folder / "elsewhere", "not ours\n");
+  ASSERT_EQ(::chmod((folder / "elsewhere").c_str(), 0400), 0);
+  fs::create_symlink("elsewhere", folder / "KVXconfig.bin");
+  WriteConfigText(folder / "KVXconfig.bin", u"20000101000000\n0\n4\n0\n0\n1\n0\n0\n");
+  struct stat info {};
+  ASSERT_EQ(::lstat((folder / "KVXconfig.bin").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
+  EXPECT_EQ(ReadBytes(folder / "elsewhere"), "not ours\n");
+  ::umask(savedMask);
+}
+#endif
 
 // How a case breaks the write: it prepares the folder and names the target.
 struct FailureCase {

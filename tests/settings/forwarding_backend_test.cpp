@@ -2,6 +2,7 @@
 // answer, to what they wrap: a wrapper that overrides one step relies on it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ class RecordingFile : public NewFile {
     calls_.push_back("Close");
     return kAnswer;
   }
+  void MatchModeOf(const SystemPath& existing) override {
+    calls_.push_back("MatchModeOf " + ShownPath(existing));
+  }
 
  private:
   std::vector<std::string>& calls_;
@@ -65,9 +69,12 @@ class RecordingBackend : public FileBackend {
   void RemoveStale(const SystemPath& path) override {
     calls_.push_back("RemoveStale " + ShownPath(path));
   }
-  bool Exists(const SystemPath& path) override {
-    calls_.push_back("Exists " + ShownPath(path));
-    return true;
+  NameHolder HolderOf(const SystemPath& path) override {
+    calls_.push_back("HolderOf " + ShownPath(path));
+    return NameHolder::Other;
+  }
+  void Pause(std::chrono::milliseconds length) override {
+    calls_.push_back("Pause " + std::to_string(length.count()));
   }
 
  private:
@@ -120,7 +127,15 @@ const ForwardCase kForwardCases[] = {
        return true;
      },
      "RemoveStale a"},
-    {"Exists", [](FileBackend& fs) { return fs.Exists(NativePath(u"a")); }, "Exists a"},
+    {"HolderOf",
+     [](FileBackend& fs) { return fs.HolderOf(NativePath(u"a")) == NameHolder::Other; },
+     "HolderOf a"},
+    {"Pause",
+     [](FileBackend& fs) {
+       fs.Pause(std::chrono::milliseconds(3));
+       return true;
+     },
+     "Pause 3"},
 };
 
 class ForwardingBackendTest : public ::testing::TestWithParam<ForwardCase> {};
@@ -145,7 +160,8 @@ TEST(ForwardingNewFile, HandsEveryCallAndItsAnswerThrough) {
   EXPECT_EQ(written, 7u);
   EXPECT_TRUE(IsAnswer(file.Flush()));
   EXPECT_TRUE(IsAnswer(file.Close()));
-  EXPECT_EQ(calls, (std::vector<std::string>{"Write xy", "Flush", "Close"}));
+  file.MatchModeOf(NativePath(u"old"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"Write xy", "Flush", "Close", "MatchModeOf old"}));
 }
 
 }  // namespace
