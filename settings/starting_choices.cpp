@@ -1,19 +1,15 @@
 #include "settings/starting_choices.h"
 
 namespace camtune {
-namespace {
 
-// The Update Date/Time option whose digit is given: '1' YES, '0' NO.
-const OptionRow& TimeUpdateOption(char digit) {
-  return *FindDigit(Setting::TimeUpdate, digit);
+const OptionRow& TimeUpdateOf(const ConfigContents& file) {
+  return *FindDigit(Setting::TimeUpdate, file.clock ? '1' : '0');
 }
-
-}  // namespace
 
 Choices ChoicesFrom(const ConfigContents& file) {
   Choices choices;
   for (const OptionRow* option : file.values) choices.Choose(*option);
-  choices.Choose(TimeUpdateOption(file.clock ? '1' : '0'));
+  choices.Choose(TimeUpdateOf(file));
   return choices;
 }
 

@@ -11,6 +11,10 @@
 
 namespace camtune {
 
+// Update Date/Time as the file's clock line has it: YES for a real time, NO for
+// the fixed line.
+const OptionRow& TimeUpdateOf(const ConfigContents& file);
+
 // Every setting at the file's value. Update Date/Time follows the file's clock
 // line: a real time means YES (the write puts its own moment there), the fixed
 // line means NO (the camera keeps its clock).

@@ -7,6 +7,7 @@
 #include "cli/flags/vocabulary.h"
 #include "cli/system/paths.h"
 #include "settings/shown_text.h"
+#include "settings/starting_choices.h"
 #include "text/utf8.h"
 
 namespace camtune::cli {
@@ -44,9 +45,7 @@ std::string ClockJson(const ConfigContents& contents) {
 
 // The file's value of a setting; Update Date/Time is read from the clock line.
 const OptionRow& ValueIn(const ConfigContents& contents, Setting setting) {
-  if (setting == Setting::TimeUpdate) {
-    return *FindDigit(Setting::TimeUpdate, contents.clock ? '1' : '0');
-  }
+  if (setting == Setting::TimeUpdate) return TimeUpdateOf(contents);
   return **std::ranges::find(contents.values, setting, &OptionRow::setting);
 }
 
