@@ -150,7 +150,7 @@ Request ParseShow(const CommandRow& command, std::span<const NativeArg> args) {
       continue;
     }
     const Word word = SplitWord(arg);
-    if (word.name != kJsonFlag.name) {
+    if (!Accepts(command, word.name)) {
       throw UsageError("unknown option " + Echoed(arg) + " for show; it takes " +
                        Joined(OptionNames(command), ", ") + " and FILE");
     }
