@@ -1,7 +1,7 @@
 #include "cli/commands/show_command.h"
 
-#include "cli/system/paths.h"
-#include "cli/system/read_start.h"
+#include "cli/commands/config_json.h"
+#include "cli/commands/config_read.h"
 #include "cli/flags/vocabulary.h"
 #include "text/utf8.h"
 
@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::string_view kClockLabel = "Clock";
 constexpr size_t kLabelColumn = 18;
-
-// A real config file is 29 bytes; reading a little more is enough to see that
-// something follows, and keeps a wrong FILE (a video) from being read whole.
-constexpr std::size_t kReadLimit = 4096;
 
 std::string Row(std::string_view label, std::string_view value) {
   std::string row(label);
@@ -45,15 +41,28 @@ std::string DescribeConfig(const ConfigContents& contents) {
 
 int ShowConfigFile(const std::filesystem::path& file, const Console& console) {
   try {
-    console.out << DescribeConfig(ParseConfigText(ReadStart(file, kReadLimit)));
+    console.out << DescribeConfig(ReadConfigFile(file));
     return kSuccess;
-  } catch (const ReadError& error) {
-    console.err << "camtune-cli: cannot read " << Shown(file) << ": " << error.what() << "\n";
-  } catch (const ConfigFormatError& error) {
-    console.err << "camtune-cli: " << Shown(file) << " is not a valid config file: " << error.what()
-                << "\n";
+  } catch (const UnreadableConfig& error) {
+    console.err << "camtune-cli: " << error.what() << "\n";
   }
   return kFailure;
+}
+
+// Every file gets its line, in the order given, so that a script can pair
+// them; one that cannot be read is also said on stderr and fails the whole.
+int ShowConfigJson(const std::vector<std::filesystem::path>& files, const Console& console) {
+  int status = kSuccess;
+  for (const std::filesystem::path& file : files) {
+    try {
+      console.out << ConfigJson(file, ReadConfigFile(file));
+    } catch (const UnreadableConfig& error) {
+      console.out << ErrorJson(file, error.what());
+      console.err << "camtune-cli: " << error.what() << "\n";
+      status = kFailure;
+    }
+  }
+  return status;
 }
 
 }  // namespace camtune::cli

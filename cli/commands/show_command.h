@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "settings/config_reader.h"
 #include "cli/commands/context.h"
@@ -13,5 +14,8 @@ namespace camtune::cli {
 std::string DescribeConfig(const ConfigContents& contents);
 
 int ShowConfigFile(const std::filesystem::path& file, const Console& console);
+
+// "show --json": one line of JSON a file (config_json.h).
+int ShowConfigJson(const std::vector<std::filesystem::path>& files, const Console& console);
 
 }  // namespace camtune::cli

@@ -6,6 +6,7 @@
 #include "cli/commands/card_write.h"
 #include "cli/system/paths.h"
 #include "settings/config_text.h"
+#include "settings/starting_choices.h"
 #include "text/utf8.h"
 
 namespace camtune::cli {
@@ -41,9 +42,7 @@ bool FindSingleCard(const Request& request, const Console& console,
 }  // namespace
 
 Choices ChoicesOf(const Request& request) {
-  Choices choices = Choices::Defaults();
-  for (const OptionRow* option : request.choices) choices.Choose(*option);
-  return choices;
+  return StartingChoices(request.from ? &*request.from : nullptr, request.choices);
 }
 
 int WriteConfigFile(const Request& request, const Console& console,

@@ -8,7 +8,7 @@
 
 namespace camtune::cli {
 
-// The settings given; the others take the page's defaults.
+// The settings given over --from's, or over the page's defaults without it.
 Choices ChoicesOf(const Request& request);
 
 int WriteConfigFile(const Request& request, const Console& console,

@@ -29,6 +29,13 @@ bool IsOption(const NativeArg& arg) {
   return ArgText(arg).starts_with("--");
 }
 
+// An option that is only on or off, such as --all: no value, given once.
+void TakeSwitch(const Word& word, bool& given) {
+  if (word.attached) throw UsageError(word.name + " takes no value");
+  if (given) throw UsageError(word.name + " is given more than once");
+  given = true;
+}
+
 // "write, watch, show, --help or --version".
 std::string CommandWords() {
   std::vector<std::string> words = OpeningWords();
@@ -83,19 +90,16 @@ class WriteParser {
       if (request.toDir->empty()) throw UsageError("--to needs a folder, it is empty");
     } else if (word.name == kStdoutFlag.name) {
       TakeSwitch(word, request.toStdout);
+    } else if (word.name == kFromFlag.name) {
+      if (request.fromFile) throw UsageError("--from is given more than once");
+      request.fromFile = ValueFor(word, "a config file such as KVXconfig.bin");
+      if (request.fromFile->empty()) throw UsageError("--from needs a file, it is empty");
     } else if (word.name == kCountFlag.name) {
       if (request.count) throw UsageError("--count is given more than once");
       request.count = CountFrom(ValueFor(word, "a whole number of cards"));
     } else {
       RefuseUnknown(arg, word);  // in the table, but not taken here
     }
-  }
-
-  // An option that is only on or off, such as --all: no value, given once.
-  static void TakeSwitch(const Word& word, bool& given) {
-    if (word.attached) throw UsageError(word.name + " takes no value");
-    if (given) throw UsageError(word.name + " is given more than once");
-    given = true;
   }
 
   [[noreturn]] void RefuseUnknown(const NativeArg& arg, const Word& word) const {
@@ -137,15 +141,26 @@ class WriteParser {
   size_t next_ = 0;
 };
 
-Request ParseShow(std::span<const NativeArg> args) {
-  if (args.empty()) throw UsageError("show needs the FILE to read");
-  if (args.size() > 1) {
+// "show FILE", or "show --json FILE..." for scripts that read many cards.
+Request ParseShow(const CommandRow& command, std::span<const NativeArg> args) {
+  Request request{.command = Command::Show};
+  for (const NativeArg& arg : args) {
+    if (!IsOption(arg)) {
+      request.files.emplace_back(arg);
+      continue;
+    }
+    const Word word = SplitWord(arg);
+    if (!Accepts(command, word.name)) {
+      throw UsageError("unknown option " + Echoed(arg) + " for show; it takes " +
+                       Joined(OptionNames(command), ", ") + " and FILE");
+    }
+    TakeSwitch(word, request.json);
+  }
+  if (request.files.empty()) throw UsageError("show needs the FILE to read");
+  if (request.files.size() > 1 && !request.json) {
     throw UsageError("show reads one FILE; unexpected argument " + Echoed(args[1]));
   }
-  if (IsOption(args[0])) {
-    throw UsageError("unknown option " + Echoed(args[0]) + " for show; it takes only a FILE");
-  }
-  return {.command = Command::Show, .file = args[0]};
+  return request;
 }
 
 // A command word that takes nothing after it.
@@ -161,7 +176,7 @@ Request ParseArguments(std::span<const NativeArg> args) {
   const std::string word = ArgText(args[0]);
   if (const StandaloneFlag* flag = FindStandaloneFlag(word)) return Alone(flag->command, word, args);
   if (const CommandRow* command = FindCommand(word)) {
-    if (command->command == Command::Show) return ParseShow(args.subspan(1));
+    if (command->command == Command::Show) return ParseShow(*command, args.subspan(1));
     return WriteParser(*command, args.subspan(1)).Parse();
   }
   throw UsageError("unknown command " + Echoed(args[0]) + "; use " + CommandWords());

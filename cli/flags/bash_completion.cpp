@@ -28,7 +28,9 @@ std::string ValueCases() {
   }
   std::set<std::string_view> done;
   for (const CommandRow& command : kCommands) {
-    for (const Flag& flag : command.flags) {
+    std::vector<Flag> flags(command.flags.begin(), command.flags.end());
+    flags.insert(flags.end(), command.extras.begin(), command.extras.end());
+    for (const Flag& flag : flags) {
       if (flag.placeholder.empty() || !done.insert(flag.name).second) continue;
       cases += "    " + std::string(flag.name) + ") " + CompletionFor(flag.placeholder) +
                "; return ;;\n";

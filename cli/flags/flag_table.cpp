@@ -27,6 +27,7 @@ std::vector<std::string> OptionNames(const CommandRow& command) {
     for (const SettingFlag& flag : kSettingFlags) names.emplace_back(flag.name);
   }
   for (const Flag& flag : command.flags) names.emplace_back(flag.name);
+  for (const Flag& flag : command.extras) names.emplace_back(flag.name);
   return names;
 }
 

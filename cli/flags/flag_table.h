@@ -60,14 +60,28 @@ inline constexpr Flag kToFlag{"--to", "DIR",
 inline constexpr Flag kStdoutFlag{"--stdout", "", "the file's bytes to standard output"};
 inline constexpr Flag kAllFlag{"--all", "", "every card mounted now"};
 inline constexpr Flag kCountFlag{"--count", "N", ""};
+inline constexpr Flag kFromFlag{
+    "--from", "FILE",
+    "write, watch: start from the settings FILE holds, such as\n"
+    "a card's KVXconfig.bin, not the defaults; the settings\n"
+    "given override them. The clock follows --set-clock if\n"
+    "given, else FILE: a time there gives the time of this\n"
+    "write, \"clock not set\" leaves the camera's clock alone."};
+inline constexpr Flag kJsonFlag{"--json", "",
+                                "show: each FILE (several allowed) as one line of JSON"};
 
 // write's options are alternatives: the usage shows them as one choice.
 inline constexpr std::array<Flag, 3> kWriteFlags = {kToFlag, kStdoutFlag, kAllFlag};
 inline constexpr std::array<Flag, 1> kWatchFlags = {kCountFlag};
+// Options that go with any of the others, each in brackets of its own.
+inline constexpr std::array<Flag, 1> kFromFlags = {kFromFlag};
+inline constexpr std::array<Flag, 1> kShowFlags = {kJsonFlag};
+inline constexpr std::array<Flag, 2> kOtherFlags = {kFromFlag, kJsonFlag};
 
 struct CommandRow {
   Command command;
   std::string_view name;         // "write"
+  std::span<const Flag> extras;  // options that go with any other, before [SETTINGS]
   bool takesSettings;            // every setting option, [SETTINGS] in the usage
   std::span<const Flag> flags;   // its other options, alternatives to one another
   std::string_view operand;      // the word it reads, "FILE", or ""
@@ -76,17 +90,20 @@ struct CommandRow {
 
 // In the order the help lists them.
 inline constexpr std::array<CommandRow, 3> kCommands = {{
-    {Command::Write, "write", true, kWriteFlags, "",
-     "writes the file with the settings given and the others at their defaults.\n"
+    {Command::Write, "write", kFromFlags, true, kWriteFlags, "",
+     "writes the file with the settings given and the others at their defaults\n"
+     "(or as the --from FILE holds them).\n"
      "Without --to it looks for the camera's card among the removable volumes\n"
      "and writes to its root if it finds exactly one; --all writes to every\n"
      "card mounted now."},
-    {Command::Watch, "watch", true, kWatchFlags, "",
+    {Command::Watch, "watch", kFromFlags, true, kWatchFlags, "",
      "waits for cards and writes each one mounted after it started, then\n"
      "reads it back; Ctrl+C ends it, or --count N after N cards written.\n"
      "When standard output can take no more lines, it ends after the card\n"
      "in hand and says so on stderr."},
-    {Command::Show, "show", false, {}, "FILE", "prints the settings a config file holds."},
+    {Command::Show, "show", kShowFlags, false, {}, "FILE",
+     "prints the settings a config file holds; with --json, for one FILE or\n"
+     "several, one line of JSON each."},
 }};
 
 // An option that is the whole command line: "camtune-cli --version".
@@ -115,11 +132,12 @@ struct HelpSection {
   std::string_view text = "";        // Text: its lines
 };
 
-inline constexpr std::array<HelpSection, 3> kHelpSections = {{
+inline constexpr std::array<HelpSection, 4> kHelpSections = {{
     {"Settings (the value shown, or the page's whole label such as \"12M(4000x3000)\";\n"
      "not case-sensitive):",
      SectionLists::Settings},
     {"Where to write:", SectionLists::Flags, kWriteFlags},
+    {"Other options:", SectionLists::Flags, kOtherFlags},
     {"Exit status:", SectionLists::Text, {},
      "0 done; 1 the file could not be written or read, or is malformed,\n"
      "or (write --all, watch) a card failed, or the output could not be written;\n"
@@ -136,7 +154,8 @@ const CommandRow* FindCommand(std::string_view name);
 // The option standing alone named so, by its name or its alias, or nullptr.
 const StandaloneFlag* FindStandaloneFlag(std::string_view name);
 
-// Every option the command takes, the settings' first: "--video", ..., "--count".
+// Every option the command takes, the settings' first: "--video", ..., "--count",
+// "--from".
 std::vector<std::string> OptionNames(const CommandRow& command);
 
 // Whether the command takes the option named so, a setting's or its own.

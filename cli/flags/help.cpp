@@ -40,9 +40,22 @@ void AddSettingLines(const SettingFlag& flag, std::vector<std::string>& lines) {
   }
 }
 
-// "camtune-cli write [SETTINGS] [--to DIR | --stdout | --all]".
+// An option and its description, whose lines after the first line up below it.
+void AddFlagLines(const Flag& flag, std::vector<std::string>& lines) {
+  std::string lead = OptionEntry(FlagUsage(flag.name, flag.placeholder), "");
+  if (flag.description.empty()) lines.push_back("  " + FlagUsage(flag.name, flag.placeholder));
+  for (const std::string& line : LinesOf(flag.description)) {
+    lines.push_back(lead + line);
+    lead = std::string(kOptionColumn, ' ');
+  }
+}
+
+// "camtune-cli write [--from FILE] [SETTINGS] [--to DIR | --stdout | --all]".
 std::string UsageOf(const CommandRow& command) {
   std::string line = std::string(kProgram) + " " + std::string(command.name);
+  for (const Flag& flag : command.extras) {
+    line.append(" [").append(FlagUsage(flag.name, flag.placeholder)).append("]");
+  }
   if (command.takesSettings) line.append(" [").append(kSettingsWord).append("]");
   std::vector<std::string> flags;
   for (const Flag& flag : command.flags) flags.push_back(FlagUsage(flag.name, flag.placeholder));
@@ -103,10 +116,7 @@ std::vector<std::string> SectionLines(const HelpSection& section) {
       for (const SettingFlag& flag : kSettingFlags) AddSettingLines(flag, lines);
       break;
     case SectionLists::Flags:
-      for (const Flag& flag : section.flags) {
-        lines.push_back(OptionEntry(FlagUsage(flag.name, flag.placeholder),
-                                    std::string(flag.description)));
-      }
+      for (const Flag& flag : section.flags) AddFlagLines(flag, lines);
       break;
     case SectionLists::Text: lines = LinesOf(section.text); break;
   }

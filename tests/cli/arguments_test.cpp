@@ -71,7 +71,16 @@ const ArgumentErrorCase kArgumentErrors[] = {
     {{"watch", "--help"}, {"\"--help\"", "for watch"}},
     {{"show"}, {"FILE"}},
     {{"show", "a.bin", "b.bin"}, {"\"b.bin\""}},
-    {{"show", "--verbose"}, {"\"--verbose\""}},
+    {{"show", "--verbose"}, {"\"--verbose\"", "--json"}},
+    {{"show", "--json"}, {"show needs the FILE"}},
+    {{"show", "--json=yes", "a.bin"}, {"--json takes no value"}},
+    {{"show", "--json", "a.bin", "--json"}, {"--json is given more than once"}},
+    {{"show", "a.bin", "--from", "b.bin"}, {"\"--from\"", "for show"}},
+    {{"write", "--from"}, {"--from needs a value"}},
+    {{"write", "--from="}, {"--from needs a file, it is empty"}},
+    {{"write", "--from", "--to", "card"}, {"--from needs a value"}},
+    {{"watch", "--from", "a.bin", "--from=b.bin"}, {"--from is given more than once"}},
+    {{"write", "--json"}, {"\"--json\"", "for write", "--from"}},
     {{"--version", "extra"}, {"--version takes no arguments"}},
 };
 

@@ -68,6 +68,11 @@ cases=(
   "camtune-cli write --to car|card cards"
   "camtune-cli show |KVXconfig.bin card cards completion.bash camtune-cli.1"
   "camtune-cli show K|KVXconfig.bin"
+  "camtune-cli show --j|--json"
+  "camtune-cli show --json |KVXconfig.bin card cards completion.bash camtune-cli.1"
+  "camtune-cli watch --fr|--from"
+  "camtune-cli write --from K|KVXconfig.bin"
+  "camtune-cli watch --from |KVXconfig.bin card cards completion.bash camtune-cli.1"
 )
 for case in "${cases[@]}"; do
   line=${case%%|*} expected=${case#*|}
@@ -77,7 +82,7 @@ for case in "${cases[@]}"; do
 done
 
 # Every option the help names is offered after its command, or on its own.
-all_offered="$(complete_line "camtune-cli ") $(complete_line "camtune-cli write --") $(complete_line "camtune-cli watch --")"
+all_offered="$(complete_line "camtune-cli ") $(complete_line "camtune-cli write --") $(complete_line "camtune-cli watch --") $(complete_line "camtune-cli show --")"
 for option in $("$cli" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
   grep -qw -- "$option" <<<"$all_offered" || fail "completion never offers $option"
 done

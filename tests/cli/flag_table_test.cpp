@@ -33,6 +33,7 @@ void PrintTo(const TakenOption& c, std::ostream* os) {
 std::string SampleFor(std::string_view placeholder) {
   if (placeholder == "DIR") return "card";
   if (placeholder == "N") return "2";
+  if (placeholder == "FILE") return "KVXconfig.bin";
   return "";
 }
 
@@ -46,7 +47,9 @@ std::vector<TakenOption> EveryOption() {
                            ValueName(DefaultOf(flag.setting)), true});
       }
     }
-    for (const Flag& flag : command.flags) {
+    std::vector<Flag> flags(command.flags.begin(), command.flags.end());
+    flags.insert(flags.end(), command.extras.begin(), command.extras.end());
+    for (const Flag& flag : flags) {
       options.push_back({&command, std::string(flag.name), SampleFor(flag.placeholder),
                          !flag.placeholder.empty()});
     }
@@ -89,6 +92,7 @@ TEST(FlagTable, ParserTakesEveryOptionTheTableGivesACommand) {
     SCOPED_TRACE(::testing::PrintToString(option));
     std::vector<std::string> words = {std::string(option.command->name), option.name};
     if (option.takesValue) words.push_back(option.value);
+    if (!option.command->operand.empty()) words.push_back(SampleFor(option.command->operand));
     try {
       EXPECT_EQ(Parse(words).command, option.command->command);
     } catch (const UsageError& error) {

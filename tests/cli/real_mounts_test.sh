@@ -207,6 +207,17 @@ status=$?
 [ $status = 0 ] || fail "SIGINT while waiting: status $status"
 tail -n 1 "$scratch/err" | grep -q "0 cards written and verified, 0 failed." || fail "summary: $(cat "$scratch/err")"
 
+echo "== watch --from gives a card the golden file's settings, the ones given over them"
+printf '20000101000000\n3\n2\n1\n1\n0\n1\n1\n' >"$scratch/golden.bin"
+start_watch --from "$scratch/golden.bin" --led ON --count 1
+mount_card first
+wait_exit "$watch_pid"
+status=$?
+[ $status = 0 ] || fail "watch --from: status $status: $(cat "$scratch/err")"
+printf '20000101000000\n3\n2\n1\n1\n0\n1\n0\n' | cmp -s - "$scratch/mnt/first/KVXconfig.bin" ||
+  fail "watch --from: card first holds $(od -c "$scratch/mnt/first/KVXconfig.bin")"
+unmount_card first
+
 echo "== write --all writes the three cards and nothing else"
 make_card third removable
 for name in first second third fixed; do mount_card $name; done
