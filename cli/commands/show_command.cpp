@@ -11,10 +11,6 @@ namespace {
 constexpr std::string_view kClockLabel = "Clock";
 constexpr size_t kLabelColumn = 18;
 
-// A real config file is 29 bytes; reading a little more is enough to see that
-// something follows, and keeps a wrong FILE (a video) from being read whole.
-constexpr std::size_t kReadLimit = 4096;
-
 std::string Row(std::string_view label, std::string_view value) {
   std::string row(label);
   row.resize(kLabelColumn, ' ');
@@ -45,7 +41,7 @@ std::string DescribeConfig(const ConfigContents& contents) {
 
 int ShowConfigFile(const std::filesystem::path& file, const Console& console) {
   try {
-    console.out << DescribeConfig(ParseConfigText(ReadStart(file, kReadLimit)));
+    console.out << DescribeConfig(ParseConfigText(ReadStart(file, kConfigReadLimit)));
     return kSuccess;
   } catch (const ReadError& error) {
     console.err << "camtune-cli: cannot read " << Shown(file) << ": " << error.what() << "\n";
