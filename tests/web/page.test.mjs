@@ -119,10 +119,15 @@ describe('English-text page', () => {
     assert.deepEqual(reached, [
       'Open KVXconfig.bin…', ...kEnglishDefaults.map(([frame]) => frame),
       ...(hasPicker ? ['Create config file'] : []), 'Download KVXconfig.bin']);
-    // Firefox driven over WebDriver BiDi gets the key events but does not
-    // press a button for them; there the focused button is clicked instead.
-    const press = hasPicker ? () => page.keyboard.press('Enter') : () => page.click(':focus');
-    const bytes = await downloadedBytes(session, press);
+    // Headless Firefox driven over WebDriver BiDi has no focused window: the
+    // key events reach the page, but the browser presses no button for
+    // Enter. There the focused button is clicked instead.
+    const pressFocused = async () => {
+      const focused = await page.evaluateHandle(() => document.activeElement);
+      await focused.click();
+      await focused.dispose();
+    };
+    const bytes = await downloadedBytes(session, hasPicker ? () => page.keyboard.press('Enter') : pressFocused);
     assert.equal(bytes, `${kFixedClock}0\n4\n0\n0\n1\n0\n0\n`);
   });
 
