@@ -44,9 +44,11 @@ async function timeLoads(browser, url) {
   for (let run = 0; run < runs; ++run) {
     await loadPage(page, url);
     readyAt.push(await page.evaluate(() => window.camtuneReadyAt));
-    const core = await page.waitForFunction(() => window.camtuneCoreReadyAt ?? !window.CamtuneCore,
-                                            { timeout: 15000 });
-    if (await core.jsonValue() !== true) coreAt.push(await core.jsonValue());
+    // A page that starts its core behind the radios says so (data-core).
+    if (await page.evaluate(() => document.body.dataset.core !== undefined)) {
+      await page.waitForSelector('body[data-core="ready"]', { timeout: 15000 });
+      coreAt.push(await page.evaluate(() => window.camtuneCoreReadyAt));
+    }
   }
   await page.close();
   return { readyAt, coreAt };

@@ -208,6 +208,7 @@
   wireWriting();
   window.camtuneReadyAt = performance.now();
   document.body.dataset.ready = 'yes';
+  document.body.dataset.core = 'starting';
   core.then(() => {
     window.camtuneCoreReadyAt = performance.now();
     document.body.dataset.core = 'ready';

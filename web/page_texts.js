@@ -56,9 +56,11 @@ var CamtunePageTexts = (() => {
                             : `${quoted(name)} is not named ${expectedName}, but it holds a config file: `,
       ...settingList(settings),
       `. It ${clockWords(clock)}.`],
+    // value and fileFrame as the English-text page names them: the variants
+    // label some values differently.
     lacking: (value, frame, fileFrame, kept) => [
-      ` This page has no ${value} under `, frame, ` (the file's ${fileFrame}): that frame keeps `,
-      kept, '.'],
+      ` The file's ${fileFrame} is ${value} (as the English-text page names it), which this page ` +
+      'does not offer: ', frame, ' keeps ', kept, '.'],
     notConfig: (name, problem) => [`${quoted(name)} is not a valid config file: ${problem}. ${unchanged}`],
     unreadable: (name, error) => [`${quoted(name)} could not be read: ${error.message || error.name}. ${unchanged}`],
     folder: (name) => [`${quoted(name)} is a folder, not a file: open the KVXconfig.bin in it. ${unchanged}`],

@@ -45,7 +45,8 @@ std::u16string_view Label(const OptionRow& option, bool japanese) {
 void WriteFrame(std::ostream& out, std::size_t frame, const Variant& variant) {
   const bool japanese = variant.japanese;
   const SettingInfo& info = kSettings[frame];
-  out << "<fieldset lang=\"" << variant.lang << "\"><legend>" << Escaped(japanese ? info.japaneseLabel : info.englishLabel)
+  out << "<fieldset lang=\"" << variant.lang << "\"><legend>"
+      << Escaped(japanese ? info.japaneseLabel : info.englishLabel)
       << "</legend><div class=\"options\">\n";
   for (const OptionRow& option : kOptions) {
     if (option.setting != info.setting || Label(option, japanese).empty()) continue;
@@ -62,7 +63,8 @@ int main() {
   for (const Variant& variant : kVariants) {
     // The form's name is one of the page's English texts; its frames carry
     // their own language.
-    std::cout << "<form id=\"" << variant.id << "\" class=\"settings\" aria-label=\"Camera settings\">\n";
+    std::cout << "<form id=\"" << variant.id
+              << "\" class=\"settings\" aria-label=\"Camera settings\">\n";
     for (std::size_t frame = 0; frame < kSettings.size(); ++frame) {
       WriteFrame(std::cout, frame, variant);
     }

@@ -256,7 +256,7 @@ describe('English-text page', () => {
       await clickByLabel(page, 'Audio Volume', 'OFF');
       const bytes = downloadedBytes(session, async () => {
         await clickButton(page, 'Download KVXconfig.bin');
-        assert.equal(await page.evaluate(() => document.body.dataset.core), undefined, 'the core was ready already');
+        assert.equal(await page.evaluate(() => document.body.dataset.core), 'starting', 'the core was ready already');
         await page.waitForFunction(() => typeof window.releaseCore === 'function', { timeout: 15000 });
         await page.evaluate(() => window.releaseCore());
       });
@@ -296,8 +296,8 @@ describe('Japanese browser', () => {
     await clickByLabel(page, 'ビデオ解像度', '2.7 K');
     await openThroughButton(page, fixture('KVXconfig.bin', `${kFixedClock}4\n3\n0\n0\n3\n0\n0\n`));
     const status = await statusOnceSaid(page);
-    assert.match(status.text, / This page has no 720P under ビデオ解像度 \(the file's Video Resolution\): that frame keeps 2\.7 K\./);
-    assert.match(status.text, / This page has no 5MIN under 自動パワーオフ \(the file's Power Auto Off\): that frame keeps 1MIN\./);
+    assert.match(status.text, / The file's Video Resolution is 720P \(as the English-text page names it\), which this page does not offer: ビデオ解像度 keeps 2\.7 K\./);
+    assert.match(status.text, / The file's Power Auto Off is 5MIN \(as the English-text page names it\), which this page does not offer: 自動パワーオフ keeps 1MIN\./);
     assert.deepEqual(await checkedByFrame(page), [
       ['ビデオ解像度', '2.7 K'], ['繰返録画', '3MIN'], ['写真解像度', '12M(4000x3000)'], ['音声', 'ON'],
       ['自動パワーオフ', '1MIN'], ['ステータスランプ', 'ON'], ['周波数', '50Hz'], ['タイムスタンプ更新', 'NO']]);
