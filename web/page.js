@@ -6,7 +6,6 @@
 (() => {
   const $ = (id) => document.getElementById(id);
   const texts = CamtunePageTexts;
-  const kFileName = 'KVXconfig.bin';
   const japanese = document.documentElement.lang === 'ja';
 
   // Only the variant the browser's language picked stays in the page.
@@ -30,6 +29,9 @@
     }));
     status.classList.toggle('failed', failed);
   }
+
+  // The config file's name, as the core has it.
+  const fileNameOf = (module) => module.UTF8ToString(module._camtune_file_name());
 
   // A text of the form, marked with the language of the variant.
   const formText = (text) => (japanese ? { text, lang: 'ja' } : text);
@@ -56,11 +58,11 @@
     return new TextEncoder().encode(text);
   }
 
-  function download(bytes) {
+  function download(bytes, fileName) {
     const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
     const link = document.createElement('a');
     link.href = url;
-    link.download = kFileName;
+    link.download = fileName;
     document.body.append(link);
     link.click();
     link.remove();
@@ -76,16 +78,17 @@
       folder = await window.showDirectoryPicker({ id: 'camtune-card', mode: 'readwrite' });
     } catch (error) {
       if (error.name === 'AbortError') return;  // the user closed the chooser
-      showStatus(texts.notWritten(kFileName, error), true);
+      showStatus(texts.notWritten(fileNameOf(await core), error), true);
       return;
     }
     const module = await core;
+    const fileName = fileNameOf(module);
     const bytes = configBytes(module, moment);
-    const result = await CamtuneCardWriter.write(folder, kFileName, bytes);
+    const result = await CamtuneCardWriter.write(folder, fileName, bytes);
     if (result.written) {
-      showStatus(texts.written(kFileName, folder.name, clockOf(module, bytes)), false);
+      showStatus(texts.written(fileName, folder.name, clockOf(module, bytes)), false);
     } else {
-      showStatus(texts.notWrittenTo(kFileName, folder.name, result.error, result.cleanup), true);
+      showStatus(texts.notWrittenTo(fileName, folder.name, result.error, result.cleanup), true);
     }
   }
 
@@ -107,7 +110,7 @@
       }
     });
     const clock = module.UTF8ToString(module._camtune_read_clock());
-    showStatus([...texts.opened(name, kFileName, held, clock), ...lacking.flat()], false);
+    showStatus([...texts.opened(name, fileNameOf(module), held, clock), ...lacking.flat()], false);
   }
 
   // Reads at most the core's limit from the start of file: a config file is
@@ -186,8 +189,8 @@
       const moment = new Date();
       const module = await core;
       const bytes = configBytes(module, moment);
-      download(bytes);
-      showStatus(texts.downloaded(kFileName, clockOf(module, bytes)), false);
+      download(bytes, fileNameOf(module));
+      showStatus(texts.downloaded(fileNameOf(module), clockOf(module, bytes)), false);
     });
     if (typeof window.showDirectoryPicker !== 'function') return;  // download only
     const confirm = $('confirm');
