@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,11 @@
 #include "settings/option_table.h"
 
 namespace camtune {
+
+// How much of a file a reader takes: a real config file is 29 bytes, and a
+// little more is enough to see that something follows, while a wrong file (a
+// video) is never read whole.
+inline constexpr std::size_t kConfigReadLimit = 4096;
 
 struct ConfigContents {
   std::optional<LocalTime> clock;  // empty: "20000101000000", the camera keeps its clock

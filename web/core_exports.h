@@ -35,4 +35,24 @@ CAMTUNE_EXPORT int camtune_choose(int control);
 CAMTUNE_EXPORT const char* camtune_file_name();
 CAMTUNE_EXPORT const char* camtune_config_text(int year, int month, int day, int hour,
                                                int minute, int second);
+
+// Reading a config file back, with the reader "camtune-cli show" uses. The
+// page copies at most camtune_read_limit() bytes of the file into
+// camtune_read_buffer() and calls camtune_read with their number: 1 when they
+// are a config file, 0 when not, and camtune_read_problem() then names the
+// line at fault and what is wrong with it.
+CAMTUNE_EXPORT int camtune_read_limit();
+CAMTUNE_EXPORT char* camtune_read_buffer();
+CAMTUNE_EXPORT int camtune_read(int size);
+CAMTUNE_EXPORT const char* camtune_read_problem();
+
+// What the file last read holds, frame by frame in page order: the control of
+// its value (Update Date/Time: YES when the clock line holds a time, NO for the
+// fixed line), and that value's label on the English-text page.
+CAMTUNE_EXPORT int camtune_read_control(int frame);
+CAMTUNE_EXPORT const char* camtune_read_value_label(int frame);
+
+// The file's clock line as "2026-12-14 07:20:17"; empty for the fixed line,
+// which leaves the camera's clock as it is.
+CAMTUNE_EXPORT const char* camtune_read_clock();
 }

@@ -4,18 +4,11 @@
 #include "cli/system/read_start.h"
 
 namespace camtune::cli {
-namespace {
-
-// A real config file is 29 bytes; reading a little more is enough to see that
-// something follows, and keeps a wrong FILE (a video) from being read whole.
-constexpr std::size_t kReadLimit = 4096;
-
-}  // namespace
 
 ConfigContents ReadConfigFile(const std::filesystem::path& file) {
   std::string bytes;
   try {
-    bytes = ReadStart(file, kReadLimit);
+    bytes = ReadStart(file, kConfigReadLimit);
   } catch (const ReadError& error) {
     throw UnreadableConfig("cannot read " + Shown(file) + ": " + error.what());
   }

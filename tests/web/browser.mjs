@@ -1,18 +1,32 @@
-// Debian's chromium for the web tests: started with a fresh profile and the
-// flags below, driven over the DevTools protocol by playwright-core, and the
-// page served from 127.0.0.1 by a server that lists what was asked of it.
-import { spawn } from 'node:child_process';
+// The browsers of the web tests, Debian's own: chromium (driven over the
+// DevTools protocol) and firefox-esr (over WebDriver BiDi), each started by
+// puppeteer-core with a fresh profile and no browser download, and the page
+// served from 127.0.0.1 by a server that lists what was asked of it.
 import { createServer } from 'node:http';
-import { closeSync, existsSync, mkdtempSync, openSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { after, before } from 'node:test';
 import path from 'node:path';
 
 export const kSkipStatus = 77;  // ctest's SKIP_RETURN_CODE for these tests
-const kBrowser = process.env.CAMTUNE_CHROMIUM || '/usr/bin/chromium';
-const kStartLimitMs = 30000;
 export const kWindowSize = [1024, 900];  // on a display
+
+// Each browser by the name the tests take on their command line.
+const kBrowsers = {
+  chromium: {
+    product: 'chrome',
+    executable: process.env.CAMTUNE_CHROMIUM || '/usr/bin/chromium',
+    package: 'chromium',
+    partialSuffix: '.crdownload',
+  },
+  firefox: {
+    product: 'firefox',
+    executable: process.env.CAMTUNE_FIREFOX || '/usr/bin/firefox-esr',
+    package: 'firefox-esr',
+    partialSuffix: '.part',
+  },
+};
 
 // A check that cannot run here skips and says why. Under CI (CI=true) it
 // fails instead: a run that passed while testing less than it claims would
@@ -26,13 +40,17 @@ export function skip(reason) {
   process.exit(kSkipStatus);
 }
 
-// playwright-core, or a skip that says what is missing.
-export function playwrightOrSkip() {
-  if (!existsSync(kBrowser)) skip(`no browser at ${kBrowser} (scripts/install-deps installs chromium)`);
+// puppeteer-core and the named browser, or a skip that says what is missing.
+export function driverOrSkip(browserName = 'chromium') {
+  const browser = kBrowsers[browserName];
+  if (!browser) throw new Error(`no browser "${browserName}": ${Object.keys(kBrowsers).join(' or ')}`);
+  if (!existsSync(browser.executable)) {
+    skip(`no browser at ${browser.executable} (scripts/install-deps installs ${browser.package})`);
+  }
   try {
-    return createRequire(import.meta.url)('playwright-core');
+    return createRequire(import.meta.url)('puppeteer-core');
   } catch {
-    return skip('playwright-core is missing: scripts/install-deps runs npm ci in tests/web');
+    return skip('puppeteer-core is missing: scripts/install-deps runs npm ci in tests/web');
   }
 }
 
@@ -47,6 +65,28 @@ export function within(ms, promise, message) {
     timer = setTimeout(() => reject(new Error(`${message} (after ${ms} ms)`)), ms);
   });
   return Promise.race([promise, limit]).finally(() => clearTimeout(timer));
+}
+
+// Asks ready() every 50 ms until it answers something truthy, which it
+// returns; fails with message after ms.
+export async function pollUntil(ms, message, ready) {
+  for (const deadline = Date.now() + ms; Date.now() < deadline;) {
+    const answer = await ready();
+    if (answer) return answer;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error(`${message} (after ${ms} ms)`);
+}
+
+// Ends the process group that child (started detached) leads: asked first,
+// killed when it has not ended (exited settles) within 10 s.
+export async function endGroup(child, exited, name) {
+  try {
+    process.kill(-child.pid, 'SIGTERM');
+  } catch {
+    return;  // the group is gone already
+  }
+  await within(10000, exited, `${name} did not end`).catch(() => process.kill(-child.pid, 'SIGKILL'));
 }
 
 // Serves the files of dir; requests lists every path asked for.
@@ -73,43 +113,40 @@ export async function startServer(dir) {
   };
 }
 
-// Ends the process group that child (started detached) leads: asked first,
-// killed when it has not ended (exited settles) within 10 s.
-export async function endGroup(child, exited, name) {
-  try {
-    process.kill(-child.pid, 'SIGTERM');
-  } catch {
-    return;  // the group is gone already
-  }
-  await within(10000, exited, `${name} did not end`).catch(() => process.kill(-child.pid, 'SIGKILL'));
+// What a profile of each browser needs: downloads saved into downloads without
+// asking, and the page's language.
+function firefoxPrefs(downloads, lang) {
+  return {
+    'intl.accept_languages': lang,
+    'browser.download.dir': downloads,
+    'browser.download.folderList': 2,
+    'browser.download.useDownloadDir': true,
+    'browser.download.always_ask_before_handling_new_types': false,
+    'browser.download.start_downloads_in_tmp_dir': false,
+    'browser.helperApps.neverAsk.saveToDisk': 'application/octet-stream',
+    'browser.download.panel.shown': true,
+  };
 }
 
-// The DevTools address chromium writes into its profile once it listens.
-async function devToolsEndpoint(profile, exited) {
-  const file = path.join(profile, 'DevToolsActivePort');
-  let ended = false;
-  exited.then(() => { ended = true; });
-  for (const deadline = Date.now() + kStartLimitMs; Date.now() < deadline && !ended;) {
-    const [port, browserPath] = existsSync(file) ? readFileSync(file, 'utf8').split('\n') : [];
-    if (browserPath) return `ws://127.0.0.1:${port}${browserPath}`;
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  throw new Error(ended ? 'chromium ended before it was up' : 'chromium did not open its DevTools port');
-}
-
-// Starts chromium (headless unless options.display names an X display) and
-// connects to it. lang and timeZone set the browser's language and clock zone.
-export async function launchBrowser(playwright, { lang = 'en-US', timeZone = 'UTC', display } = {}) {
-  const profile = scratchDir('chromium');
-  const args = [
+function chromiumArgs(display, lang) {
+  return [
     // On a display: a window of known place and size, as the picker test
     // reads the screen.
     ...(display ? ['--window-position=0,0', `--window-size=${kWindowSize.join(',')}`] : ['--headless']),
     '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    `--user-data-dir=${profile}`, '--remote-debugging-port=0',
-    `--lang=${lang}`, `--accept-lang=${lang}`, 'about:blank',
+    `--lang=${lang}`, `--accept-lang=${lang}`,
   ];
+}
+
+// Starts the named browser (headless unless options.display names an X
+// display). lang and timeZone set its language and clock zone. The answer's
+// downloads is the folder its downloads go to.
+export async function launchBrowser(puppeteer, browserName,
+                                    { lang = 'en-US', timeZone = 'UTC', display } = {}) {
+  const kind = kBrowsers[browserName];
+  const profile = scratchDir(`${browserName}-profile`);
+  const downloads = scratchDir(`${browserName}-downloads`);
   const env = { ...process.env, TZ: timeZone };
   if (display) {
     env.DISPLAY = display;
@@ -118,48 +155,64 @@ export async function launchBrowser(playwright, { lang = 'en-US', timeZone = 'UT
     env.LC_ALL = 'C.UTF-8';
     delete env.LANGUAGE;
   }
-  // A process group of its own, so that its helpers (crash handler, renderers)
-  // end with it and none keeps running after the test.
-  // CAMTUNE_CHROMIUM_LOG names a file for the browser's own messages.
-  const log = process.env.CAMTUNE_CHROMIUM_LOG ? openSync(process.env.CAMTUNE_CHROMIUM_LOG, 'a') : 'ignore';
-  const child = spawn(kBrowser, args, { env, stdio: ['ignore', log, log], detached: true });
-  if (typeof log === 'number') closeSync(log);
-  const exited = new Promise((resolve) => child.once('exit', resolve));
-  const stop = () => endGroup(child, exited, 'chromium');
+  const removeFolders = () => {
+    for (const dir of [profile, downloads]) rmSync(dir, { recursive: true, force: true, maxRetries: 5 });
+  };
   try {
-    const browser = await playwright.chromium.connectOverCDP(await devToolsEndpoint(profile, exited));
+    // puppeteer starts the browser in a process group of its own and ends
+    // the group when it closes, so no helper outlives the test.
+    const browser = await puppeteer.launch({
+      browser: kind.product,
+      executablePath: kind.executable,
+      userDataDir: profile,
+      env,
+      defaultViewport: null,  // the window's own size
+      timeout: 30000,
+      dumpio: Boolean(process.env.CAMTUNE_BROWSER_LOG),
+      ...(kind.product === 'chrome'
+        ? { headless: false, args: chromiumArgs(display, lang) }
+        : { headless: !display, extraPrefsFirefox: firefoxPrefs(downloads, lang) }),
+    });
+    if (kind.product === 'chrome') {
+      const cdp = await browser.target().createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    }
     return {
       browser,
+      name: browserName,
+      downloads,
+      partialSuffix: kind.partialSuffix,
       async close() {
         await browser.close().catch(() => {});
-        await stop();
-        rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+        removeFolders();
       },
     };
   } catch (error) {
-    await stop();
-    rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+    removeFolders();
     throw error;
   }
 }
 
-// For the enclosing describe(): a local server for webDir and chromium, up
-// before its tests and ended after them. options are launchBrowser's, or a
-// function answering them when the browser starts. The answer's browser, url
-// and requests are the live pair's.
-export function pageInBrowser(webDir, playwright, options = {}) {
+// For the enclosing describe(): a local server for webDir and the named
+// browser, up before its tests and ended after them. options are
+// launchBrowser's, or a function answering them when the browser starts.
+// The answer's browser, url, requests and downloads are the live pair's.
+export function pageInBrowser(webDir, puppeteer, browserName, options = {}) {
   let server;
-  let chromium;
+  let running;
   before(async () => {
     server = await startServer(webDir);
-    chromium = await launchBrowser(playwright, typeof options === 'function' ? options() : options);
+    running = await launchBrowser(puppeteer, browserName,
+                                  typeof options === 'function' ? options() : options);
   });
   after(async () => {
-    await chromium?.close();
+    await running?.close();
     await server?.close();
   });
   return {
-    get browser() { return chromium.browser; },
+    name: browserName,
+    get running() { return running; },
+    get browser() { return running.browser; },
     get url() { return server.url; },
     get requests() { return server.requests; },
   };
@@ -171,38 +224,63 @@ export async function loadPage(page, url) {
   await page.waitForSelector('body[data-ready="yes"]', { timeout: 15000 });
 }
 
-// Opens url in the browser's own context and waits until the page is usable.
+// The browser's first tab.
+export async function firstPage(browser) {
+  return (await browser.pages())[0] ?? browser.newPage();
+}
+
+// Opens url in the browser's first tab and waits until the page is usable.
 export async function openPage(browser, url) {
-  const page = browser.contexts()[0].pages()[0] ?? await browser.contexts()[0].newPage();
+  const page = await firstPage(browser);
   await loadPage(page, url);
   return page;
 }
 
-// Clicks an option by its label, in the frame whose legend is frame.
-export async function clickByLabel(page, frame, option) {
-  await page.getByRole('group', { name: frame, exact: true })
-      .getByLabel(option, { exact: true }).click();
+// The element find answers in the page, clicked as a user clicks it (the
+// mouse at its middle); what names it is for the error.
+async function clickFound(page, what, find, ...args) {
+  const handle = await page.evaluateHandle(find, ...args);
+  const element = handle.asElement();
+  if (!element) throw new Error(`the page shows no ${what}`);
+  try {
+    await element.click();
+  } finally {
+    await handle.dispose();
+  }
 }
 
-// Presses the download button (or runs press) and answers the bytes saved in
-// a fresh folder the test chose.
-export async function downloadedBytes(browser, press) {
-  const folder = scratchDir('download');
-  const cdp = await browser.newBrowserCDPSession();
-  try {
-    await cdp.send('Browser.setDownloadBehavior',
-                   { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
-    const finished = new Promise((resolve, reject) => {
-      cdp.on('Browser.downloadProgress', (event) => {
-        if (event.state === 'completed') resolve();
-        if (event.state === 'canceled') reject(new Error('the download was cancelled'));
-      });
-    });
-    await press();
-    await within(15000, finished, 'the download did not finish');
-    return readFileSync(path.join(folder, 'KVXconfig.bin'), 'latin1');
-  } finally {
-    await cdp.detach().catch(() => {});
-    rmSync(folder, { recursive: true, force: true });
-  }
+// Clicks an option by its label, in the frame whose legend is frame.
+export function clickByLabel(page, frame, option) {
+  return clickFound(page, `option "${option}" under "${frame}"`, (legend, caption) => {
+    const set = [...document.querySelectorAll('fieldset')]
+        .find((fieldset) => fieldset.querySelector('legend')?.textContent === legend);
+    const label = [...(set?.querySelectorAll('label') ?? [])]
+        .find((candidate) => candidate.textContent.trim() === caption);
+    return label?.control ?? null;
+  }, frame, option);
+}
+
+// Clicks the shown button whose text is name.
+export function clickButton(page, name) {
+  return clickFound(page, `button "${name}"`, (caption) => [...document.querySelectorAll('button')]
+      .find((button) => button.textContent.trim() === caption && button.checkVisibility()) ?? null, name);
+}
+
+// The status line's text.
+export function statusText(page) {
+  return page.$eval('#status', (status) => status.textContent);
+}
+
+// Runs press (which makes the page download KVXconfig.bin) and answers the
+// bytes saved, once the browser has finished the file.
+export async function downloadedBytes(session, press) {
+  const { downloads, partialSuffix } = session.running;
+  for (const name of readdirSync(downloads)) rmSync(path.join(downloads, name), { recursive: true });
+  await press();
+  const file = path.join(downloads, 'KVXconfig.bin');
+  await pollUntil(15000, 'the download did not finish', () => {
+    const names = readdirSync(downloads);
+    return names.includes('KVXconfig.bin') && !names.some((name) => name.endsWith(partialSuffix));
+  });
+  return readFileSync(file, 'latin1');
 }

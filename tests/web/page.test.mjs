@@ -1,17 +1,20 @@
-// The page in headless chromium, loaded from a local server (and once as a
+// The page in a headless browser, loaded from a local server (and once as a
 // file): its frames and defaults, clicks by label and the downloaded bytes,
 // the Japanese page, the keyboard, 200 % zoom and the absence of requests.
-//   node page.test.mjs <page folder>
+//   node page.test.mjs <page folder> chromium|firefox
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 import {
-  playwrightOrSkip, pageInBrowser, openPage, loadPage, clickByLabel, downloadedBytes,
+  driverOrSkip, pageInBrowser, openPage, firstPage, loadPage, clickByLabel, clickButton,
+  downloadedBytes, statusText,
 } from './browser.mjs';
 import { pagePath } from './page_files.mjs';
 
-const webDir = process.argv[2];
-const playwright = playwrightOrSkip();
+const [webDir, browserName = 'chromium'] = process.argv.slice(2);
+const puppeteer = driverOrSkip(browserName);
+// Firefox has no folder chooser for pages: it offers Download only.
+const hasPicker = browserName === 'chromium';
 
 // Frames in page order with the option checked at load.
 const kEnglishDefaults = [
@@ -38,7 +41,7 @@ async function checkedByFrame(page) {
 }
 
 function pressDownload(page) {
-  return () => page.getByRole('button', { name: 'Download KVXconfig.bin' }).click();
+  return () => clickButton(page, 'Download KVXconfig.bin');
 }
 
 // The clock line a browser in Tokyo (UTC+9, no summer time) writes at instant ms.
@@ -50,12 +53,11 @@ function tokyoClockLine(ms) {
 }
 
 describe('English-text page', () => {
-  const session = pageInBrowser(webDir, playwright, { timeZone: 'Asia/Tokyo' });
+  const session = pageInBrowser(webDir, puppeteer, browserName, { timeZone: 'Asia/Tokyo' });
 
   test('shows the eight frames with the defaults checked, with no error on the console', async () => {
     const problems = [];
-    const context = session.browser.contexts()[0];
-    const page = context.pages()[0] ?? await context.newPage();
+    const page = await firstPage(session.browser);
     const onConsole = (message) => { if (message.type() !== 'log') problems.push(message.text().slice(0, 200)); };
     const onError = (error) => problems.push(String(error));
     page.on('console', onConsole).on('pageerror', onError);
@@ -87,7 +89,7 @@ describe('English-text page', () => {
     test(`clicks ${c.clicks.map((click) => click.join(': ')).join(', ')} download their bytes`, async () => {
       const page = await openPage(session.browser, session.url);
       for (const [frame, option] of c.clicks) await clickByLabel(page, frame, option);
-      assert.equal(await downloadedBytes(session.browser, pressDownload(page)), c.bytes);
+      assert.equal(await downloadedBytes(session, pressDownload(page)), c.bytes);
     });
   }
 
@@ -95,7 +97,7 @@ describe('English-text page', () => {
     const page = await openPage(session.browser, session.url);
     await clickByLabel(page, 'Video Resolution', '2.7 K');
     const from = Math.floor(Date.now() / 1000) * 1000;
-    const bytes = await downloadedBytes(session.browser, pressDownload(page));
+    const bytes = await downloadedBytes(session, pressDownload(page));
     const clockLines = [];
     for (let ms = from; ms <= Date.now(); ms += 1000) clockLines.push(tokyoClockLine(ms));
     assert.ok(clockLines.includes(bytes.slice(0, 15)), `${bytes.slice(0, 15)} not in ${clockLines}`);
@@ -114,37 +116,45 @@ describe('English-text page', () => {
       if (!reached.includes(where)) reached.push(where);
       if (where === 'Update Date/Time') await page.keyboard.press('ArrowRight');  // to NO
     }
-    assert.deepEqual(reached,
-                     [...kEnglishDefaults.map(([frame]) => frame), 'Create config file', 'Download KVXconfig.bin']);
-    const bytes = await downloadedBytes(session.browser, () => page.keyboard.press('Enter'));
+    assert.deepEqual(reached, [
+      'Open KVXconfig.bin…', ...kEnglishDefaults.map(([frame]) => frame),
+      ...(hasPicker ? ['Create config file'] : []), 'Download KVXconfig.bin']);
+    // Headless Firefox driven over WebDriver BiDi has no focused window: the
+    // key events reach the page, but the browser presses no button for
+    // Enter. There the focused button is clicked instead.
+    const pressFocused = async () => {
+      const focused = await page.evaluateHandle(() => document.activeElement);
+      await focused.click();
+      await focused.dispose();
+    };
+    const bytes = await downloadedBytes(session, hasPicker ? () => page.keyboard.press('Enter') : pressFocused);
     assert.equal(bytes, `${kFixedClock}0\n4\n0\n0\n1\n0\n0\n`);
   });
 
   const closeCases = [
     ['Esc', (page) => page.keyboard.press('Escape')],
-    ['Cancel', (page) => page.getByRole('button', { name: 'Cancel' }).click()],
+    ['Cancel', (page) => clickButton(page, 'Cancel')],
   ];
-  for (const [name, answer] of closeCases) {
+  for (const [name, answer] of hasPicker ? closeCases : []) {
     test(`Create asks once with Yes focused; ${name} closes it and nothing happens`, async () => {
       const page = await openPage(session.browser, session.url);
-      await page.getByRole('button', { name: 'Create config file' }).click();
-      const dialog = page.getByRole('dialog', { name: 'Create' });
-      await dialog.waitFor({ state: 'visible', timeout: 5000 });
+      await clickButton(page, 'Create config file');
+      await page.waitForSelector('dialog[aria-labelledby="confirm-caption"][open]', { timeout: 5000 });
       assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Yes');
       await answer(page);
-      await dialog.waitFor({ state: 'hidden', timeout: 5000 });
-      assert.equal(await page.locator('#status').textContent(), '');
+      await page.waitForSelector('dialog[aria-labelledby="confirm-caption"]:not([open])', { timeout: 5000 });
+      assert.equal(await statusText(page), '');
     });
   }
 
   test('without a directory picker only Download is offered', async () => {
-    const page = await session.browser.contexts()[0].newPage();
+    const page = await session.browser.newPage();
     try {
-      await page.addInitScript(() => { delete window.showDirectoryPicker; });
+      await page.evaluateOnNewDocument(() => { delete window.showDirectoryPicker; });
       await loadPage(page, session.url);
-      assert.equal(await page.getByRole('button', { name: 'Create config file' }).count(), 0);
+      assert.equal(await page.$eval('#create', (button) => button.checkVisibility()), false);
       await clickByLabel(page, 'Update Date/Time', 'NO');
-      assert.equal(await downloadedBytes(session.browser, pressDownload(page)),
+      assert.equal(await downloadedBytes(session, pressDownload(page)),
                    `${kFixedClock}0\n4\n0\n0\n1\n0\n0\n`);
     } finally {
       await page.close();
@@ -153,7 +163,7 @@ describe('English-text page', () => {
 
   test('at 200 % zoom (half the width) nothing needs sideways scrolling', async () => {
     const page = await openPage(session.browser, session.url);
-    await page.setViewportSize({ width: 640, height: 400 });
+    await page.setViewport({ width: 640, height: 400 });
     try {
       const overflow = await page.evaluate(() => ({
         scroll: document.documentElement.scrollWidth - document.documentElement.clientWidth,
@@ -163,7 +173,7 @@ describe('English-text page', () => {
       }));
       assert.deepEqual(overflow, { scroll: 0, beyond: [] });
     } finally {
-      await page.setViewportSize({ width: 1280, height: 800 });
+      await page.setViewport(null);
     }
   });
 
@@ -171,9 +181,11 @@ describe('English-text page', () => {
     session.requests.length = 0;
     const page = await openPage(session.browser, session.url);
     await clickByLabel(page, 'Flicker', '60Hz');
-    await downloadedBytes(session.browser, pressDownload(page));
-    await page.getByRole('button', { name: 'Create config file' }).click();
-    await page.keyboard.press('Escape');
+    await downloadedBytes(session, pressDownload(page));
+    if (hasPicker) {
+      await clickButton(page, 'Create config file');
+      await page.keyboard.press('Escape');
+    }
     assert.deepEqual(session.requests, ['/index.html']);
   });
 
@@ -182,13 +194,13 @@ describe('English-text page', () => {
     assert.deepEqual(await checkedByFrame(page), kEnglishDefaults);
     await clickByLabel(page, 'Update Date/Time', 'NO');
     await clickByLabel(page, 'Photo Frame Size', '8M(3264x2448)');
-    assert.equal(await downloadedBytes(session.browser, pressDownload(page)),
+    assert.equal(await downloadedBytes(session, pressDownload(page)),
                  `${kFixedClock}0\n4\n1\n0\n1\n0\n0\n`);
   });
 });
 
 describe('Japanese browser', () => {
-  const session = pageInBrowser(webDir, playwright, { lang: 'ja' });
+  const session = pageInBrowser(webDir, puppeteer, browserName, { lang: 'ja' });
 
   test('shows the Japanese page: its labels, its options, its defaults', async () => {
     const page = await openPage(session.browser, session.url);
@@ -205,7 +217,7 @@ describe('Japanese browser', () => {
     const page = await openPage(session.browser, session.url);
     await clickByLabel(page, '自動パワーオフ', '5MIN');
     await clickByLabel(page, 'タイムスタンプ更新', 'NO');
-    assert.equal(await downloadedBytes(session.browser, pressDownload(page)),
+    assert.equal(await downloadedBytes(session, pressDownload(page)),
                  `${kFixedClock}0\n4\n0\n0\n2\n0\n0\n`);
   });
 });

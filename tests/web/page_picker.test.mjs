@@ -8,12 +8,13 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  clickByLabel, kWindowSize, openPage, pageInBrowser, playwrightOrSkip, scratchDir, skip,
+  clickButton, clickByLabel, driverOrSkip, kWindowSize, openPage, pageInBrowser, scratchDir, skip,
+  statusText,
 } from './browser.mjs';
 import { missingTool, onDisplay, pollUntil, startDisplay } from './display.mjs';
 
 const webDir = process.argv[2];
-const playwright = playwrightOrSkip();
+const puppeteer = driverOrSkip('chromium');
 const missing = missingTool();
 if (missing) skip(`${missing} is missing (scripts/install-deps installs it)`);
 
@@ -40,7 +41,7 @@ describe('Create config file through the folder chooser', () => {
     display = await startDisplay();
     screen = onDisplay(display.display);
   });
-  const session = pageInBrowser(webDir, playwright, () => ({ display: display.display }));
+  const session = pageInBrowser(webDir, puppeteer, 'chromium', () => ({ display: display.display }));
   after(async () => {
     await display?.close();
   });
@@ -62,8 +63,8 @@ describe('Create config file through the folder chooser', () => {
     const browserWindows = screen.visibleWindows();
     const [browserWindow] = screen.visibleWindows('^camtune - ');
     assert.ok(browserWindow, 'the browser window is not on the display');
-    await page.getByRole('button', { name: 'Create config file' }).click();
-    await page.getByRole('dialog', { name: 'Create' }).getByRole('button', { name: 'Yes' }).click();
+    await clickButton(page, 'Create config file');
+    await clickButton(page, 'Yes');
     const chooser = await pollUntil(15000, 'the folder chooser did not open', () =>
       screen.visibleWindows().find((id) => !browserWindows.includes(id)));
     console.log(`folder chooser: "${screen.windowName(chooser)}"`);
@@ -109,8 +110,8 @@ describe('Create config file through the folder chooser', () => {
       // it (Enter would press only the dialog's default button).
       await answerPrompt(browserWindow, ['Tab', 'space']);
       await page.waitForFunction(() => document.getElementById('status').textContent !== '',
-                                 null, { timeout: 10000 });
-      assert.match(await page.locator('#status').textContent(),
+                                 { timeout: 10000 });
+      assert.match(await statusText(page),
                    new RegExp(`^Wrote ${kFileName} to the folder “${path.basename(card)}”.*eject`));
       assert.equal(readFileSync(path.join(card, kFileName), 'latin1'), kWritten);
       assert.deepEqual(readdirSync(card), [kFileName]);
@@ -125,9 +126,9 @@ describe('Create config file through the folder chooser', () => {
       const { page, chooser, browserWindow } = await openChooser();
       await chooseFolder(chooser, card);
       await answerPrompt(browserWindow, ['space']);  // on "Don't Allow", which has the focus
-      await page.waitForFunction(() => window.pickerOutcome !== undefined, null, { timeout: 10000 });
+      await page.waitForFunction(() => window.pickerOutcome !== undefined, { timeout: 10000 });
       assert.equal(await page.evaluate(() => window.pickerOutcome), 'AbortError');
-      assert.equal(await page.locator('#status').textContent(), '');
+      assert.equal(await statusText(page), '');
       assert.equal(readFileSync(path.join(card, kFileName), 'latin1'), kEarlier);
       assert.deepEqual(readdirSync(card), [kFileName]);
     } finally {
