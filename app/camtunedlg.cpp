@@ -20,6 +20,16 @@ constexpr UINT kClockPeriodMs = 1000;
 constexpr wchar_t kTabText[] = L"        Basic Settings        ";
 constexpr wchar_t kStartText[] = L"Connect failed ,Please reconnect !";
 
+// The boxes no label names, and what screen readers call them instead.
+struct BoxName {
+  int controlId;
+  UINT stringId;
+};
+constexpr BoxName kBoxNames[] = {
+    {IDC_STATUS_BOX, IDS_STATUS_BOX_NAME},
+    {IDC_CLOCK_BOX, IDS_CLOCK_BOX_NAME},
+};
+
 // The page's distances from the edges of the tab control's client area, in
 // pixels at 96 dpi; the top one clears the tab item.
 constexpr RECT kPageInsets = {6, 30, 8, 8};
@@ -60,7 +70,13 @@ BOOL CcamtuneDlg::OnInitDialog() {
   SetTimer(kClockTimer, kClockPeriodMs);
   LoadNvUSB();
   SetDlgItemText(IDC_STATUS_BOX, kStartText);
+  NameUnlabelledBoxes();
   return TRUE;
+}
+
+void CcamtuneDlg::NameUnlabelledBoxes() {
+  for (const BoxName& box : kBoxNames)
+    m_accessibleNames.Give(GetDlgItem(box.controlId), box.stringId);
 }
 
 void CcamtuneDlg::AddAboutItemToSystemMenu() {

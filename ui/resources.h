@@ -16,7 +16,9 @@ LANGID TemplateLanguage();
 // it has no such variant; nullptr when neither exists.
 const DLGTEMPLATE* FindDialogTemplate(int templateId);
 
-// String resource stringId, empty when missing.
+// String resource stringId in TemplateLanguage(), or in Chinese (PRC) when it
+// has none there (the English texts are filed under it, as for the pages);
+// empty when missing.
 std::wstring LoadResourceString(UINT stringId);
 
 }  // namespace ui
