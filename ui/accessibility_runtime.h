@@ -4,8 +4,9 @@
 // oleacc.dll and entering COM would slow every start.
 #pragma once
 
-#include <oleacc.h>
 #include <windows.h>
+
+#include <oleacc.h>  // after windows.h, which it needs
 
 namespace ui {
 

@@ -4,8 +4,9 @@
 // still gets the standard object's answer.
 #pragma once
 
-#include <oleacc.h>
 #include <windows.h>
+
+#include <oleacc.h>  // after windows.h, which it needs
 
 #include <string>
 

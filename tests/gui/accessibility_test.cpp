@@ -101,6 +101,8 @@ class AccessibleControl {
 
 TEST(ScreenReader, HearsWhatEachBoxIsAndWhatItShows) {
   const bool japanese = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE;
+  ASSERT_EQ(japanese, JapaneseLocaleAsked())
+      << "Wine ignored the Japanese locale: is it built under LOCPATH?";
   const ComApartment com;
   const CamtuneRun run;
   // The clock box is empty until the clock's first tick.

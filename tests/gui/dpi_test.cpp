@@ -4,9 +4,10 @@
 // the tab control, every control of the window inside the window and clear of
 // the others; the window never smaller than its template makes it, and at 96
 // laid out exactly as the template alone lays it out.
-#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <commctrl.h>  // after windows.h, which it needs
 
 #include <cstdlib>
 #include <cstring>
