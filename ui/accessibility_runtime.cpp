@@ -32,7 +32,7 @@ bool AccessibilityRuntime::LoadFunctions() {
   const HMODULE oleaut32 = LoadSystemLibrary(L"oleaut32.dll");
   return Find(oleacc, "CreateStdAccessibleObject", createStdAccessibleObject_) &&
          Find(oleacc, "LresultFromObject", lresultFromObject_) &&
-         Find(oleaut32, "SysAllocString", sysAllocString_) &&
+         Find(oleaut32, "SysAllocStringLen", sysAllocString_) &&
          Find(ole32, "CoInitializeEx", coInitializeEx_) &&
          Find(ole32, "CoUninitialize", coUninitialize_);
 }

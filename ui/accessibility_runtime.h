@@ -12,9 +12,9 @@ namespace ui {
 
 class AccessibilityRuntime {
  public:
-  // SysAllocString: the strings a COM object hands out are made by it, as
+  // SysAllocStringLen: the strings a COM object hands out are made by it, as
   // their receiver frees them with its twin.
-  using StringAllocator = BSTR(WINAPI*)(const OLECHAR*);
+  using StringAllocator = BSTR(WINAPI*)(const OLECHAR*, UINT);
 
   AccessibilityRuntime() = default;
   // Leaves COM on this thread if Load entered it.

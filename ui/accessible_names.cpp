@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <new>
-#include <string>
 
 #include "ui/named_accessible.h"
 #include "ui/resources.h"
@@ -37,18 +36,14 @@ LRESULT CALLBACK AccessibleNames::ControlProc(HWND control, UINT message, WPARAM
   return DefSubclassProc(control, message, wParam, lParam);
 }
 
-// Nothing may escape into the system's window code: a failure leaves the
-// control with its standard, unnamed object.
+// A failure leaves the control with its standard, unnamed object. Nothing
+// here throws: this code is built without exceptions.
 LRESULT AccessibleNames::NamedObject(HWND control, WPARAM wParam, UINT stringId) {
   if (!runtime_.Load()) return 0;
   IAccessible* standard = nullptr;
   if (FAILED(runtime_.CreateStandardObject(control, OBJID_CLIENT, &standard))) return 0;
-  NamedAccessible* named = nullptr;
-  try {
-    named =
-        new NamedAccessible(standard, control, LoadResourceString(stringId), runtime_.Allocator());
-  } catch (const std::bad_alloc&) {
-  }
+  auto* named = new (std::nothrow)
+      NamedAccessible(standard, control, ResourceText(stringId), runtime_.Allocator());
   standard->Release();
   if (named == nullptr) return 0;
   const LRESULT result = runtime_.ResultFromObject(wParam, named);

@@ -22,7 +22,7 @@ class AccessibleNames {
   AccessibleNames& operator=(const AccessibleNames&) = delete;
 
   // From now on control, a window of this thread, reads as the string resource
-  // stringId in the language of the program's pages (LoadResourceString).
+  // stringId in the language of the program's pages (ResourceText).
   void Give(HWND control, UINT stringId);
 
  private:

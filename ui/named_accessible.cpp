@@ -1,7 +1,5 @@
 #include "ui/named_accessible.h"
 
-#include <utility>
-
 namespace ui {
 namespace {
 
@@ -11,9 +9,9 @@ bool IsSelf(const VARIANT& child) {
 
 }  // namespace
 
-NamedAccessible::NamedAccessible(IAccessible* standard, HWND window, std::wstring name,
+NamedAccessible::NamedAccessible(IAccessible* standard, HWND window, std::wstring_view name,
                                  AccessibilityRuntime::StringAllocator allocate)
-    : standard_(standard), window_(window), name_(std::move(name)), allocate_(allocate) {
+    : standard_(standard), window_(window), name_(name), allocate_(allocate) {
   standard_->AddRef();
 }
 
@@ -68,7 +66,7 @@ HRESULT NamedAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT
 HRESULT NamedAccessible::get_accName(VARIANT child, BSTR* name) {
   if (!IsSelf(child)) return standard_->get_accName(child, name);
   if (name == nullptr) return E_POINTER;
-  *name = allocate_(name_.c_str());
+  *name = allocate_(name_.data(), static_cast<UINT>(name_.size()));
   return *name != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 

@@ -8,7 +8,7 @@
 
 #include <oleacc.h>  // after windows.h, which it needs
 
-#include <string>
+#include <string_view>
 
 #include "ui/accessibility_runtime.h"
 
@@ -17,8 +17,9 @@ namespace ui {
 class NamedAccessible final : public IAccessible, public IOleWindow {
  public:
   // Holds a reference to standard, the object the system made for window,
-  // and starts with one reference of its own for the caller.
-  NamedAccessible(IAccessible* standard, HWND window, std::wstring name,
+  // and starts with one reference of its own for the caller. name must
+  // outlive the object: a string resource does.
+  NamedAccessible(IAccessible* standard, HWND window, std::wstring_view name,
                   AccessibilityRuntime::StringAllocator allocate);
   NamedAccessible(const NamedAccessible&) = delete;
   NamedAccessible& operator=(const NamedAccessible&) = delete;
@@ -71,7 +72,7 @@ class NamedAccessible final : public IAccessible, public IOleWindow {
   LONG references_ = 1;
   IAccessible* standard_;
   HWND window_;
-  std::wstring name_;
+  std::wstring_view name_;
   AccessibilityRuntime::StringAllocator allocate_;
 };
 

@@ -20,7 +20,7 @@ HRSRC FindTemplate(int templateId, LANGID language) {
 
 // A string table is stored in blocks of sixteen strings (block n + 1 holds
 // numbers 16n to 16n + 15), each a length followed by that many UTF-16 units.
-std::wstring StringIn(UINT stringId, LANGID language) {
+std::wstring_view StringIn(UINT stringId, LANGID language) {
   const HRSRC found =
       FindResourceExW(Program(), RT_STRING, MAKEINTRESOURCEW(stringId / 16 + 1), language);
   if (found == nullptr) return {};
@@ -29,7 +29,7 @@ std::wstring StringIn(UINT stringId, LANGID language) {
   const wchar_t* const end = unit + SizeofResource(Program(), found) / sizeof(wchar_t);
   for (UINT skipped = 0; skipped < stringId % 16 && unit < end; ++skipped) unit += 1 + *unit;
   if (unit >= end || *unit > end - unit - 1) return {};
-  return std::wstring(unit + 1, *unit);
+  return std::wstring_view(unit + 1, *unit);
 }
 
 }  // namespace
@@ -51,10 +51,13 @@ const DLGTEMPLATE* FindDialogTemplate(int templateId) {
 
 // LoadStringW would choose the language as FindResourceW does; the strings
 // follow the pages' language instead, as the templates do.
+std::wstring_view ResourceText(UINT stringId) {
+  const std::wstring_view text = StringIn(stringId, TemplateLanguage());
+  return text.empty() ? StringIn(stringId, kChinesePrc) : text;
+}
+
 std::wstring LoadResourceString(UINT stringId) {
-  std::wstring text = StringIn(stringId, TemplateLanguage());
-  if (text.empty()) text = StringIn(stringId, kChinesePrc);
-  return text;
+  return std::wstring(ResourceText(stringId));
 }
 
 }  // namespace ui
