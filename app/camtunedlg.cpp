@@ -8,6 +8,7 @@
 #include "resource.h"
 #include "settings/config_file.h"
 #include "ui/dpi.h"
+#include "ui/fit.h"
 #include "ui/keyboard.h"
 #include "ui/paint_dc.h"
 #include "ui/resources.h"
@@ -19,9 +20,23 @@ constexpr UINT kClockPeriodMs = 1000;
 constexpr wchar_t kTabText[] = L"        Basic Settings        ";
 constexpr wchar_t kStartText[] = L"Connect failed ,Please reconnect !";
 
+// The boxes no label names, and what screen readers call them instead.
+struct BoxName {
+  int controlId;
+  UINT stringId;
+};
+constexpr BoxName kBoxNames[] = {
+    {IDC_STATUS_BOX, IDS_STATUS_BOX_NAME},
+    {IDC_CLOCK_BOX, IDS_CLOCK_BOX_NAME},
+};
+
 // The page's distances from the edges of the tab control's client area, in
 // pixels at 96 dpi; the top one clears the tab item.
 constexpr RECT kPageInsets = {6, 30, 8, 8};
+
+// The least room the page keeps right of and below its frames, in its dialog
+// units: what it has below its last frame at 96 dpi.
+constexpr SIZE kPageMargin = {4, 4};
 
 }  // namespace
 
@@ -55,7 +70,13 @@ BOOL CcamtuneDlg::OnInitDialog() {
   SetTimer(kClockTimer, kClockPeriodMs);
   LoadNvUSB();
   SetDlgItemText(IDC_STATUS_BOX, kStartText);
+  NameUnlabelledBoxes();
   return TRUE;
+}
+
+void CcamtuneDlg::NameUnlabelledBoxes() {
+  for (const BoxName& box : kBoxNames)
+    m_accessibleNames.Give(GetDlgItem(box.controlId), box.stringId);
 }
 
 void CcamtuneDlg::AddAboutItemToSystemMenu() {
@@ -69,14 +90,19 @@ void CcamtuneDlg::AddAboutItemToSystemMenu() {
 
 // The page is a child of the tab control, so it moves with it; it is placed
 // once and never resized with the window. The tab item grows with the dpi
-// setting, and so do the insets that keep the page below it.
+// setting, and so do the insets that keep the page below it. Where the page's
+// controls need more room than that leaves (its font and this window's round
+// apart at some settings), the tab control and the window grow to give it.
 void CcamtuneDlg::ShowPageUnderTab() {
   m_page1.Create(IDD_PAGE_GENERAL, m_tabSettings.Hwnd());
   // The tab control stands between this window and the page: the keyboard
   // reaches the page's options only if it lets the dialog manager through.
   ui::JoinParentNavigation(m_tabSettings.Hwnd());
-  m_page1.MoveWindow(ui::InsetRect(m_tabSettings.GetClientRect(), kPageInsets, ui::SystemDpi()),
-                     TRUE);
+  const int dpi = ui::SystemDpi();
+  const SIZE lacking = ui::Shortfall(ui::InsetRect(m_tabSettings.GetClientRect(), kPageInsets, dpi),
+                                     ui::NeededSize(m_page1.Hwnd(), kPageMargin));
+  ui::GrowWithin(Hwnd(), m_tabSettings.Hwnd(), lacking);
+  m_page1.MoveWindow(ui::InsetRect(m_tabSettings.GetClientRect(), kPageInsets, dpi), TRUE);
   m_page1.ShowWindow(SW_SHOWNORMAL);
 }
 

@@ -8,6 +8,7 @@
 
 #include "device/drive_detection.h"
 #include "pages/mpage1.h"
+#include "ui/accessible_names.h"
 #include "ui/dialog.h"
 #include "ui/tab_control.h"
 
@@ -36,8 +37,10 @@ class CcamtuneDlg : public ui::Dialog {
 
   void AddAboutItemToSystemMenu();
   void ShowPageUnderTab();
+  void NameUnlabelledBoxes();
 
   HICON m_hAppIcon;
   ui::TabControl m_tabSettings;
   MPage1 m_page1;
+  ui::AccessibleNames m_accessibleNames;
 };

@@ -10,6 +10,11 @@
 #define IDD_PAGE_GENERAL 129
 #define IDD_TIPDLG 134
 
+// What screen readers call the main window's two boxes, which have no label:
+// a block of their own in the string table (numbers 112 to 127).
+#define IDS_STATUS_BOX_NAME 112
+#define IDS_CLOCK_BOX_NAME 113
+
 // System-menu command for the about box: a multiple of 16 below 0xF000.
 #define ID_SYSMENU_ABOUT 0x0010
 

@@ -18,6 +18,20 @@ HRSRC FindTemplate(int templateId, LANGID language) {
   return FindResourceExW(Program(), RT_DIALOG, MAKEINTRESOURCEW(templateId), language);
 }
 
+// A string table is stored in blocks of sixteen strings (block n + 1 holds
+// numbers 16n to 16n + 15), each a length followed by that many UTF-16 units.
+std::wstring_view StringIn(UINT stringId, LANGID language) {
+  const HRSRC found =
+      FindResourceExW(Program(), RT_STRING, MAKEINTRESOURCEW(stringId / 16 + 1), language);
+  if (found == nullptr) return {};
+  const auto* unit = static_cast<const wchar_t*>(LockResource(LoadResource(Program(), found)));
+  if (unit == nullptr) return {};
+  const wchar_t* const end = unit + SizeofResource(Program(), found) / sizeof(wchar_t);
+  for (UINT skipped = 0; skipped < stringId % 16 && unit < end; ++skipped) unit += 1 + *unit;
+  if (unit >= end || *unit > end - unit - 1) return {};
+  return std::wstring_view(unit + 1, *unit);
+}
+
 }  // namespace
 
 LANGID TemplateLanguage() {
@@ -35,13 +49,15 @@ const DLGTEMPLATE* FindDialogTemplate(int templateId) {
   return static_cast<const DLGTEMPLATE*>(LockResource(LoadResource(Program(), resource)));
 }
 
+// LoadStringW would choose the language as FindResourceW does; the strings
+// follow the pages' language instead, as the templates do.
+std::wstring_view ResourceText(UINT stringId) {
+  const std::wstring_view text = StringIn(stringId, TemplateLanguage());
+  return text.empty() ? StringIn(stringId, kChinesePrc) : text;
+}
+
 std::wstring LoadResourceString(UINT stringId) {
-  // With a zero buffer size LoadStringW hands out a pointer into the
-  // resource itself, which is not terminated; the length says where it ends.
-  const wchar_t* text = nullptr;
-  const int length = LoadStringW(Program(), stringId, reinterpret_cast<LPWSTR>(&text), 0);
-  if (length <= 0 || text == nullptr) return {};
-  return std::wstring(text, static_cast<size_t>(length));
+  return std::wstring(ResourceText(stringId));
 }
 
 }  // namespace ui

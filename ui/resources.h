@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -16,7 +17,13 @@ LANGID TemplateLanguage();
 // it has no such variant; nullptr when neither exists.
 const DLGTEMPLATE* FindDialogTemplate(int templateId);
 
-// String resource stringId, empty when missing.
+// String resource stringId in TemplateLanguage(), or in Chinese (PRC) when it
+// has none there (the English texts are filed under it, as for the pages);
+// empty when missing. The view is of the resource itself, which lasts as long
+// as the program.
+std::wstring_view ResourceText(UINT stringId);
+
+// The same, copied.
 std::wstring LoadResourceString(UINT stringId);
 
 }  // namespace ui

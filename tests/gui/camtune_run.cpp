@@ -1,6 +1,8 @@
 #include "camtune_run.h"
 
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "resource.h"
 
@@ -23,6 +25,14 @@ LaunchOptions LaunchIn(const std::filesystem::path& folder, const RunOptions& op
 }
 
 }  // namespace
+
+bool JapaneseLocaleAsked() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return std::string_view(value).starts_with("ja");
+  }
+  return false;
+}
 
 void Require(bool condition, const char* what) {
   if (!condition) throw std::runtime_error(what);

@@ -45,6 +45,11 @@ class CamtuneRun {
   HWND page_ = nullptr;
 };
 
+// Whether this test program was started in a Japanese locale (LC_ALL,
+// LC_MESSAGES or LANG, the first one set), which under Wine makes Japanese
+// the user-interface language of the programs it starts.
+bool JapaneseLocaleAsked();
+
 // Throws std::runtime_error with `what` unless `condition` holds.
 void Require(bool condition, const char* what);
 

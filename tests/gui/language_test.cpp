@@ -4,7 +4,6 @@
 // against the language it finds itself running in.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -25,14 +24,6 @@ struct Variant {
 
 constexpr Variant kJapanese{37, &SettingInfo::japaneseLabel, &OptionRow::japaneseLabel};
 constexpr Variant kEnglishText{39, &SettingInfo::englishLabel, &OptionRow::englishLabel};
-
-bool JapaneseLocaleAsked() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return std::string_view(value).starts_with("ja");
-  }
-  return false;
-}
 
 TEST(PageVariant, FollowsTheUiLanguage) {
   const bool japanese = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE;
