@@ -31,6 +31,12 @@ def main():
     if os.geteuid() != 0:
         sys.exit("watch_latency: needs root (loop devices, mounts)")
     if not os.environ.get("CAMTUNE_PRIVATE_MOUNTS"):
+        # Asked of the kernel before anything is made: in a chroot whose root
+        # is no mount point the namespace cannot be made private.
+        probe = subprocess.run(["unshare", "-m", "--propagation", "private", "true"],
+                               capture_output=True, text=True)
+        if probe.returncode != 0:
+            sys.exit("watch_latency: no private mount namespace here: " + probe.stderr.strip())
         os.environ["CAMTUNE_PRIVATE_MOUNTS"] = "1"
         os.execvp("unshare", ["unshare", "-m", "--propagation", "private",
                               sys.executable, os.path.abspath(__file__), cli, str(runs)])

@@ -3,7 +3,8 @@
 # on loop devices, made to read as removable, in a private mount namespace.
 #   real_mounts_test.sh CLI SCRATCH_DIR SHIM
 # SHIM is the preloaded library that slows fsync and holds the program at the
-# moment a race needs (slow_fsync_shim.c). Exits 77 (skipped) with the reason where root or loop devices are missing.
+# moment a race needs (slow_fsync_shim.c). Exits 77 (skipped) with the reason
+# where root, loop devices or a private mount namespace are missing.
 set -u
 cli=$1
 scratch=$(realpath -m "$2")
@@ -16,10 +17,16 @@ skip() {
 
 if [ -z "${CAMTUNE_PRIVATE_MOUNTS:-}" ]; then
   [ "$(id -u)" = 0 ] || skip "needs root to make loop devices and mount them"
-  [ -e /dev/loop-control ] || skip "this machine has no loop devices (/dev/loop-control)"
   for tool in losetup mke2fs unshare mount umount truncate; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
   done
+  # Each precondition is asked of the kernel itself, as the environment does
+  # not tell: a container may list /dev/loop-control and still refuse loop
+  # devices, and in a chroot whose root is no mount point unshare cannot make
+  # the namespace private.
+  answer=$(losetup -f 2>&1) || skip "no loop device can be had here (losetup -f: $answer)"
+  answer=$(unshare -m --propagation private true 2>&1) ||
+    skip "no private mount namespace can be made here (unshare -m --propagation private: $answer)"
   # Every mount below lives and dies in this namespace; only the loop devices
   # are shared with the machine, and those are detached by name on the way out.
   CAMTUNE_PRIVATE_MOUNTS=1 exec unshare -m --propagation private "$0" "$@"

@@ -1,7 +1,9 @@
 #include "camtune_run.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "resource.h"
@@ -24,6 +26,17 @@ LaunchOptions LaunchIn(const std::filesystem::path& folder, const RunOptions& op
   return launch;
 }
 
+// Why no main window was found: the program ended without one (it could not
+// make it), or it was still starting when the wait ran out.
+std::string MissingMainWindow(const LaunchedApp& app) {
+  const std::string what = "camtune's main window did not appear: ";
+  if (const auto code = app.WaitForExit(std::chrono::milliseconds(0))) {
+    return what + "the program ended with exit code " + std::to_string(*code);
+  }
+  return what + "the program was still starting after " +
+         std::to_string(kLaunchTimeout.count() / 1000) + " s";
+}
+
 }  // namespace
 
 bool JapaneseLocaleAsked() {
@@ -40,7 +53,7 @@ void Require(bool condition, const char* what) {
 
 CamtuneRun::CamtuneRun(const RunOptions& options) : app_(LaunchIn(folder_.path(), options)) {
   main_ = app_.WaitForMainWindow();
-  Require(main_ != nullptr, "camtune's main window did not appear");
+  if (main_ == nullptr) throw std::runtime_error(MissingMainWindow(app_));
   page_ = FindChildDialog(GetDlgItem(main_, IDC_TAB_SETTINGS));
   Require(page_ != nullptr, "no page inside the tab control");
 }
