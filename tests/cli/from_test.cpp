@@ -68,8 +68,9 @@ const FromCase kFromCases[] = {
 class OneCardMounted : public CardEvents {
  public:
   explicit OneCardMounted(Volume card) : card_(std::move(card)) {}
-  std::vector<Volume> Cards() override {
-    return mounted_ ? std::vector<Volume>{card_} : std::vector<Volume>{};
+  CardListing Cards() override {
+    std::vector<Volume> now = mounted_ ? std::vector<Volume>{card_} : std::vector<Volume>{};
+    return {now, now};
   }
   bool WaitForChange() override { return !std::exchange(mounted_, true); }
   bool StopAsked() override { return false; }
