@@ -49,7 +49,7 @@ std::vector<NameHolder> HoldersOf(FileBackend& fs, const SystemPath& folder) {
 // Other writes end within milliseconds: waiting for them is worth it, while a
 // folder or a file that cannot be removed stays however long one waits.
 bool WorthWaiting(const std::vector<NameHolder>& holders) {
-  return std::ranges::find(holders, NameHolder::RunningWrite) != holders.end();
+  return std::find(holders.begin(), holders.end(), NameHolder::RunningWrite) != holders.end();
 }
 
 // How a message names one kind of holder: for one name, then for several.
@@ -81,7 +81,7 @@ std::string NamesHeldBy(const std::vector<NameHolder>& holders, NameHolder holde
 IoError NoTempNameFree(const std::vector<NameHolder>& holders, std::chrono::milliseconds waited) {
   std::string inTheWay;
   for (const HolderWords& words : kHolderWords) {
-    const auto count = std::ranges::count(holders, words.holder);
+    const auto count = std::count(holders.begin(), holders.end(), words.holder);
     if (count == 0) continue;
     inTheWay += (inTheWay.empty() ? "" : "; ") + NamesHeldBy(holders, words.holder) + " " +
                 std::string(count == 1 ? words.one : words.several);
