@@ -3,9 +3,9 @@
 // all in one of its files, throw std::length_error and its kin, which keep
 // their text in the library's older reference-counted string: with them come
 // that string's code, the code of other classes in its file and their
-// unwinding tables, some 60 KB of the program (the linker keeps every function
-// of a file it takes, since the unwinding tables refer to them all). Defined
-// here, the library's file stays out of the link.
+// unwinding tables, some 85 KB of the 32-bit program (the linker keeps every
+// function of a file it takes, since the unwinding tables refer to them all).
+// Defined here, the library's file stays out of the link.
 //
 // Types without a text are thrown as the library throws them. The others throw
 // LibraryError, a std::exception with the library's text: nothing in camtune

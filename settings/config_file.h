@@ -22,7 +22,7 @@ void AssembleConfigText(const LocalTime& pressed);
 // A failed write: what() is UTF-8 text a user understands, giving the cause and
 // the full path of the config file. Not a std::runtime_error: that class
 // keeps its text in the C++ library's older reference-counted string, whose
-// code would add some 60 KB to camtune.exe.
+// code would add some 85 KB to the 32-bit camtune.exe.
 class ConfigFileError : public std::exception {
  public:
   explicit ConfigFileError(std::string message) : message_(std::move(message)) {}
