@@ -9,7 +9,6 @@
 #include "settings/config_file.h"
 #include "ui/dpi.h"
 #include "ui/fit.h"
-#include "ui/keyboard.h"
 #include "ui/paint_dc.h"
 #include "ui/resources.h"
 
@@ -58,6 +57,12 @@ const ui::MessageMap& CcamtuneDlg::GetMessageMap() const {
   return kMap;
 }
 
+// The tab control stands between this window and the page: the keyboard
+// reaches the page's options only if it lets the dialog manager through.
+void CcamtuneDlg::ShapeTemplate(ui::DialogTemplate& copy) const {
+  copy.AddExStyle(IDC_TAB_SETTINGS, WS_EX_CONTROLPARENT);
+}
+
 BOOL CcamtuneDlg::OnInitDialog() {
   Dialog::OnInitDialog();
   m_tabSettings.Attach(GetDlgItem(IDC_TAB_SETTINGS));
@@ -95,9 +100,6 @@ void CcamtuneDlg::AddAboutItemToSystemMenu() {
 // apart at some settings), the tab control and the window grow to give it.
 void CcamtuneDlg::ShowPageUnderTab() {
   m_page1.Create(IDD_PAGE_GENERAL, m_tabSettings.Hwnd());
-  // The tab control stands between this window and the page: the keyboard
-  // reaches the page's options only if it lets the dialog manager through.
-  ui::JoinParentNavigation(m_tabSettings.Hwnd());
   const int dpi = ui::SystemDpi();
   const SIZE lacking = ui::Shortfall(ui::InsetRect(m_tabSettings.GetClientRect(), kPageInsets, dpi),
                                      ui::NeededSize(m_page1.Hwnd(), kPageMargin));

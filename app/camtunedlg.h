@@ -23,6 +23,7 @@ class CcamtuneDlg : public ui::Dialog {
       camtune::DriveLetterFromUnitMask;
 
  protected:
+  void ShapeTemplate(ui::DialogTemplate& copy) const override;
   BOOL OnInitDialog() override;
   const ui::MessageMap& GetMessageMap() const override;
 

@@ -3,7 +3,3 @@
 set(CMAKE_SYSTEM_PROCESSOR x86)
 set(triple i686-w64-mingw32)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
-
-# 32-bit code with its exception tables comes out larger than the 64-bit build
-# at -O3; optimising for size keeps camtune.exe within the same size limit.
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "Flags of the Release build")

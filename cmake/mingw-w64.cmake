@@ -13,6 +13,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
+# camtune.exe must stay within its size limit (cmake/exe_limits.cmake), and no
+# work of these programs waits on the processor: both Windows builds optimise
+# for size (the 64-bit camtune.exe is 30 % smaller than at -O3).
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "Flags of the Release build")
+
 # Static C and C++ runtimes: the programs import only DLLs that ship with Windows.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 

@@ -6,24 +6,17 @@
 
 namespace {
 
-// Gives button another type, keeping its other style bits; returns the old one.
-LONG_PTR SwapButtonType(HWND button, LONG_PTR type) {
-  const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
-  SetWindowLongPtrW(button, GWL_STYLE, (style & ~BS_TYPEMASK) | type);
-  return style & BS_TYPEMASK;
-}
-
-// Marks an option while no option of its frame is marked yet. Checking an
-// automatic radio button makes it walk its whole group to clear the others:
-// under Wine that walk costs about 3 ms an option, some 25 ms for the eight
-// defaults, and on a new page it finds nothing to clear. So the option takes
-// its mark as a plain radio button, which leaves its group alone, and turns
-// automatic again for the user's clicks. The mark, and the tab stop that
-// checking a radio button adds, end up as they would otherwise.
+// Marks an option that ShapeTemplate made a plain radio button, then makes it
+// automatic for the user's clicks. Checking an automatic radio button makes it
+// walk its whole group to clear the others: under Wine that walk costs about
+// 3 ms an option, some 25 ms for the eight defaults, and on a new page it
+// finds nothing to clear. A plain radio button takes its mark and leaves its
+// group alone. The mark, and the tab stop that checking a radio button adds,
+// end up as they would otherwise.
 void MarkFreshOption(HWND option) {
-  const LONG_PTR automatic = SwapButtonType(option, BS_RADIOBUTTON);
   SendMessageW(option, BM_SETCHECK, BST_CHECKED, 0);
-  SwapButtonType(option, automatic);
+  const LONG_PTR style = GetWindowLongPtrW(option, GWL_STYLE);
+  SetWindowLongPtrW(option, GWL_STYLE, (style & ~BS_TYPEMASK) | BS_AUTORADIOBUTTON);
 }
 
 }  // namespace
@@ -33,20 +26,25 @@ void MarkFreshOption(HWND option) {
 // the arrow keys that starts at its first option (the frame's group box,
 // which also starts a group in the template, is left in one of its own), and
 // its chosen option carries the frame's one tab stop, as is usual for radio
-// buttons.
-void MPage1::PrepareKeyboardAccess() {
-  ui::JoinParentNavigation(Hwnd());
+// buttons; the page lets the dialog manager's keys into it. All of it is
+// written into the template before the page exists: on the live page each
+// bit would cost a round trip through the window manager.
+void MPage1::ShapeTemplate(ui::DialogTemplate& copy) const {
+  copy.AddExStyle(WS_EX_CONTROLPARENT);
   for (const camtune::SettingInfo& frame : camtune::kSettings) {
     for (const camtune::OptionRow& option : camtune::kOptions) {
-      if (option.setting != frame.setting) continue;
-      if (const HWND control = GetDlgItem(option.controlId)) {
-        ui::StartGroup(control);
+      if (option.setting == frame.setting && copy.ChangeStyle(option.controlId, 0, WS_GROUP)) {
         break;
       }
     }
   }
-  for (const camtune::OptionRow& option : camtune::kOptions) {
-    if (option.isDefault) MoveTabStopTo(option);
+  for (const camtune::OptionRow& chosen : camtune::kOptions) {
+    if (!chosen.isDefault) continue;
+    for (const camtune::OptionRow& option : camtune::kOptions) {
+      if (option.setting == chosen.setting) copy.ChangeStyle(option.controlId, WS_TABSTOP, 0);
+    }
+    // A plain radio button until OnInitDialog has marked it (MarkFreshOption).
+    copy.ChangeStyle(chosen.controlId, BS_TYPEMASK, WS_TABSTOP | BS_RADIOBUTTON);
   }
 }
 
@@ -70,7 +68,6 @@ BOOL MPage1::OnInitDialog() {
   for (const camtune::OptionRow& option : camtune::kOptions) {
     if (option.isDefault) MarkFreshOption(GetDlgItem(option.controlId));
   }
-  PrepareKeyboardAccess();
   return TRUE;
 }
 

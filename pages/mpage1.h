@@ -11,11 +11,11 @@ class MPage1 : public ui::Dialog {
   explicit MPage1(HWND parent = nullptr) : Dialog(IDD_PAGE_GENERAL, parent) {}
 
  protected:
+  void ShapeTemplate(ui::DialogTemplate& copy) const override;
   BOOL OnInitDialog() override;
   const ui::MessageMap& GetMessageMap() const override;
 
  private:
   void OnOptionClicked(int controlId);
-  void PrepareKeyboardAccess();
   void MoveTabStopTo(const camtune::OptionRow& chosen);
 };

@@ -4,9 +4,10 @@
 
 #include "settings/config_text.h"
 #include "settings/native_path.h"
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace camtune {
 
@@ -19,10 +20,16 @@ std::u16string ConfigFilePath(char16_t driveLetter);
 void AssembleConfigText(const LocalTime& pressed);
 
 // A failed write: what() is UTF-8 text a user understands, giving the cause and
-// the full path of the config file.
-class ConfigFileError : public std::runtime_error {
+// the full path of the config file. Not a std::runtime_error: that class
+// keeps its text in the C++ library's older reference-counted string, whose
+// code would add some 85 KB to the 32-bit camtune.exe.
+class ConfigFileError : public std::exception {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ConfigFileError(std::string message) : message_(std::move(message)) {}
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string message_;
 };
 
 // Writes text, converted to the ANSI code page of the calling thread, to path:

@@ -1,16 +1,19 @@
 #include "settings/shown_text.h"
 
-#include <cstdio>
-
 #include "text/utf8.h"
 #include "text/wide.h"
 
 namespace camtune {
 namespace {
 
-std::string Escape(const char* format, unsigned value) {
-  char text[8];
-  std::snprintf(text, sizeof text, format, value);
+// prefix and then value as digits hexadecimal digits, in capitals. By hand:
+// the printf family would bring its whole formatting engine, some 20 KB, into
+// camtune.exe for these few escapes.
+std::string Escape(std::string_view prefix, unsigned value, int digits) {
+  std::string text(prefix);
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+    text += "0123456789ABCDEF"[(value >> shift) & 0xF];
+  }
   return text;
 }
 
@@ -29,8 +32,8 @@ bool IsControl(char32_t c) {
 // The same on every platform: \xNN for the ASCII controls, as a byte, and
 // \u00NN for the others, which are characters of two bytes in UTF-8.
 std::string EscapedControl(char32_t c) {
-  return c < 0x80 ? Escape("\\x%02X", static_cast<unsigned>(c))
-                  : Escape("\\u%04X", static_cast<unsigned>(c));
+  return c < 0x80 ? Escape("\\x", static_cast<unsigned>(c), 2)
+                  : Escape("\\u", static_cast<unsigned>(c), 4);
 }
 
 // The code point a well-formed UTF-8 sequence of one or two bytes encodes;
@@ -49,7 +52,7 @@ std::string ShownBytes(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t length = Utf8SequenceLength(bytes);
     if (length == 0) {
-      shown += Escape("\\x%02X", static_cast<unsigned char>(bytes[0]));
+      shown += Escape("\\x", static_cast<unsigned char>(bytes[0]), 2);
       bytes.remove_prefix(1);
       continue;
     }
@@ -80,7 +83,7 @@ std::string ShownUtf16(std::u16string_view text) {
       ++i;
       continue;
     }
-    escapeAt(i, Escape("\\u%04X", text[i]));
+    escapeAt(i, Escape("\\u", text[i], 4));
   }
   return shown + ToUtf8(text.substr(start));
 }

@@ -62,21 +62,25 @@ Dialog::~Dialog() {
 }
 
 INT_PTR Dialog::DoModal() {
-  const DLGTEMPLATE* dialogTemplate = FindDialogTemplate(m_templateId);
-  if (dialogTemplate == nullptr) return -1;
-  return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate, m_parent, DialogProc,
-                                 reinterpret_cast<LPARAM>(this));
+  DialogTemplate dialogTemplate(FindDialogTemplate(m_templateId));
+  if (dialogTemplate.Get() == nullptr) return -1;
+  ShapeTemplate(dialogTemplate);
+  return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate.Get(), m_parent,
+                                 DialogProc, reinterpret_cast<LPARAM>(this));
 }
 
 BOOL Dialog::Create(int templateId, HWND parent) {
   m_templateId = templateId;
   m_parent = parent;
-  const DLGTEMPLATE* dialogTemplate = FindDialogTemplate(templateId);
-  if (dialogTemplate == nullptr) return FALSE;
-  CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate, parent, DialogProc,
+  DialogTemplate dialogTemplate(FindDialogTemplate(templateId));
+  if (dialogTemplate.Get() == nullptr) return FALSE;
+  ShapeTemplate(dialogTemplate);
+  CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate.Get(), parent, DialogProc,
                              reinterpret_cast<LPARAM>(this));
   return m_hWnd != nullptr;
 }
+
+void Dialog::ShapeTemplate(DialogTemplate&) const {}
 
 template <class Handler>
 bool Dialog::Shielded(Handler&& handler) {

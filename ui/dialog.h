@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "ui/dialog_template.h"
 #include "ui/message_map.h"
 
 namespace ui {
@@ -50,6 +51,11 @@ class Dialog {
   // Runs once the controls exist, before the window is shown. TRUE lets the
   // dialog manager focus the first tab stop.
   virtual BOOL OnInitDialog();
+
+  // Style bits the controls get before they exist, set in a copy of the
+  // template (ui/dialog_template.h) rather than on the live windows after
+  // WM_INITDIALOG. The default changes nothing.
+  virtual void ShapeTemplate(DialogTemplate& copy) const;
 
   // Each class with entries of its own overrides this and names its base
   // class's map as the next one to search.
