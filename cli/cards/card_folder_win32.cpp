@@ -11,6 +11,7 @@
 #include "cli/cards/card_folder.h"
 #include "cli/system/read_start.h"
 #include "settings/error_causes.h"
+#include "settings/folder_win32.h"
 #include "text/utf8.h"
 #include "text/wide.h"
 
@@ -116,7 +117,9 @@ std::unique_ptr<CardFolder> OpenCardFolder(const Volume& card, std::string& caus
             "; nothing was written";
     return nullptr;
   }
-  return std::make_unique<VolumeFolder>(root, volume);
+  // Where files cannot be opened by the volume's name (Wine answers the
+  // question but opens nothing there), the letter, just checked, is used.
+  return std::make_unique<VolumeFolder>(root, IsFolder(volume.c_str()) ? volume : L"");
 }
 
 }  // namespace camtune::cli
