@@ -45,9 +45,11 @@ cases = [
                                     "label": "4 K", "japaneseLabel": "3.2 K"}
         and setting(o, "auto-off")["japaneseLabel"] is None
         and setting(o, "set-clock")["value"] == "NO")),
-    # Quotes, a backslash, control characters and non-ASCII text in a name.
+    # Quotes, a backslash and non-ASCII text in a name come through JSON's own
+    # escapes; control characters are shown escaped, as every message shows
+    # them, so that no name can bring a terminal code along.
     ('odd "q" \\ \t\x01\nカード.bin'.encode(), FIXED,
-     lambda o: o["file"] == 'odd "q" \\ \t\x01\nカード.bin' and o["clock"] is None),
+     lambda o: o["file"] == 'odd "q" \\ \\x09\\x01\\x0Aカード.bin' and o["clock"] is None),
     # A byte that is not UTF-8: shown as the text \xE9, as every message shows it.
     (b"lat\xe9.bin", FIXED, lambda o: o["file"] == "lat\\xE9.bin" and "error" not in o),
     (b"crlf.bin", FIXED.replace(b"\n", b"\r\n"),
