@@ -15,6 +15,8 @@
 namespace {
 
 constexpr UINT_PTR kClockTimer = 1;
+// Posted to itself by the main window at start: set the window icons.
+constexpr UINT kSetIconsMessage = WM_APP + 1;
 constexpr UINT kClockPeriodMs = 1000;
 constexpr wchar_t kTabText[] = L"        Basic Settings        ";
 constexpr wchar_t kStartText[] = L"Connect failed ,Please reconnect !";
@@ -51,6 +53,7 @@ const ui::MessageMap& CcamtuneDlg::GetMessageMap() const {
       ui::OnMessage<&CcamtuneDlg::OnDeviceChange>(WM_DEVICECHANGE),
       ui::OnCommand<&CcamtuneDlg::OnCreateConfigClicked>(BN_CLICKED, IDOK),
       ui::OnMessage<&CcamtuneDlg::OnTimer>(WM_TIMER),
+      ui::OnMessage<&CcamtuneDlg::OnSetIcons>(kSetIconsMessage),
       ui::OnCommand<&CcamtuneDlg::OnExitClicked>(BN_CLICKED, IDCANCEL),
   };
   static const ui::MessageMap kMap{&Dialog::kMessageMap, kEntries};
@@ -67,8 +70,7 @@ BOOL CcamtuneDlg::OnInitDialog() {
   Dialog::OnInitDialog();
   m_tabSettings.Attach(GetDlgItem(IDC_TAB_SETTINGS));
   AddAboutItemToSystemMenu();
-  SetIcon(m_hAppIcon, TRUE);
-  SetIcon(m_hAppIcon, FALSE);
+  PostMessageW(Hwnd(), kSetIconsMessage, 0, 0);
   m_tabSettings.InsertItem(0, kTabText);
   ShowPageUnderTab();
   m_tabSettings.SetCurSel(0);
@@ -77,6 +79,15 @@ BOOL CcamtuneDlg::OnInitDialog() {
   SetDlgItemText(IDC_STATUS_BOX, kStartText);
   NameUnlabelledBoxes();
   return TRUE;
+}
+
+// Wine makes each window icon an X property, which takes milliseconds: a few
+// per cent of the time until the window shows. The window shows as soon as
+// OnInitDialog returns, and its message loop takes posted messages before it
+// paints, so the icons set here are still in place for the first paint.
+void CcamtuneDlg::OnSetIcons() {
+  SetIcon(m_hAppIcon, TRUE);
+  SetIcon(m_hAppIcon, FALSE);
 }
 
 void CcamtuneDlg::NameUnlabelledBoxes() {

@@ -35,6 +35,7 @@ class CcamtuneDlg : public ui::Dialog {
   void OnCreateConfigClicked();
   void OnTimer(UINT_PTR nIDEvent);
   void OnExitClicked();
+  void OnSetIcons();
 
   void AddAboutItemToSystemMenu();
   void ShowPageUnderTab();

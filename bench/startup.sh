@@ -4,7 +4,7 @@
 # Start-up time and footprint of the release camtune.exe, run by hand (not part
 # of the tests). Times camtune.exe against a baseline that creates the same
 # windows from the same resources with none of camtune's work, alternating the
-# two in one go under Wine, and prints the median ratio (target: at most 1.05).
+# two in one go under Wine, and prints the median ratio (target: at most 1.02).
 # Then prints the size of camtune.exe (target: at most 256 KiB) and the DLLs it
 # imports (target: only DLLs that ship with Windows).
 set -euo pipefail
@@ -32,7 +32,7 @@ echo "  A = camtune.exe, B = baseline with the same windows and no logic"
 CAMTUNE_BUILD_DIR=$build "$repo/scripts/wine/wine-run" "$build/bench/camtune_startup_timer.exe" "$runs" \
   "$(windows_path "$exe")" "$(windows_path "$build/bench/camtune_baseline.exe")" |
   grep -v '^Cannot find NvUSB.dll' | sed 's/^/  /'
-echo "  target: median ratio at most 1.050"
+echo "  target: median ratio at most 1.020"
 
 size=$(stat -c %s "$exe")
 echo

@@ -49,5 +49,30 @@ TEST(Clock, TicksEachSecondInLocalTime) {
   EXPECT_TRUE(WaitUntil([&] { return clock() != shown; })) << "the clock stopped at " << shown;
 }
 
+// The application's icon in the title bar, found by its blue lens among the
+// pixels of the caption's left end as the screen shows them. (Without an icon
+// of its own, a window under Wine shows Wine's, which has red but no blue.)
+bool CaptionShowsTheLens(HWND window) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  const int captionHeight = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+  const HDC screen = GetDC(nullptr);
+  bool found = false;
+  for (int y = frame.top; y < frame.top + captionHeight && !found; ++y) {
+    for (int x = frame.left; x < frame.left + 2 * captionHeight && !found; ++x) {
+      const COLORREF colour = GetPixel(screen, x, y);
+      found = GetRValue(colour) < 80 && GetGValue(colour) < 120 && GetBValue(colour) > 110;
+    }
+  }
+  ReleaseDC(nullptr, screen);
+  return found;
+}
+
+TEST(WindowIcon, TitleBarShowsTheApplicationIcon) {
+  const CamtuneRun run;
+  EXPECT_TRUE(WaitUntil([&] { return CaptionShowsTheLens(run.Main()); }))
+      << "no application icon in the title bar";
+}
+
 }  // namespace
 }  // namespace camtune::gui
