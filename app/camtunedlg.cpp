@@ -15,9 +15,9 @@
 namespace {
 
 constexpr UINT_PTR kClockTimer = 1;
+constexpr UINT kClockPeriodMs = 1000;
 // Posted to itself by the main window at start: set the window icons.
 constexpr UINT kSetIconsMessage = WM_APP + 1;
-constexpr UINT kClockPeriodMs = 1000;
 constexpr wchar_t kTabText[] = L"        Basic Settings        ";
 constexpr wchar_t kStartText[] = L"Connect failed ,Please reconnect !";
 
