@@ -20,7 +20,8 @@ class CardFolder {
   virtual ~CardFolder() = default;
 
   // The files of the folder, named by paths in card.location (the config
-  // file and the temporary files beside it).
+  // file and the temporary files beside it). On POSIX a temporary file in
+  // the making is removed if a signal ends the program (cli/system/interruption.h).
   virtual std::unique_ptr<FileBackend> Files() = 0;
 
   // The first bytes of file, a path in card.location; throws ReadError.

@@ -6,6 +6,7 @@
 
 #include "cli/cards/card_folder.h"
 #include "cli/cards/mount_check_linux.h"
+#include "cli/system/interruption.h"
 #include "cli/system/read_start.h"
 #include "settings/error_causes.h"
 #include "settings/unique_handle.h"
@@ -19,7 +20,7 @@ class DescriptorFolder : public CardFolder {
       : folder_(std::move(folder)), path_(std::move(path)) {}
 
   std::unique_ptr<FileBackend> Files() override {
-    return MakeFolderFileBackend(folder_.get(), path_);
+    return InterruptibleFileBackend(MakeFolderFileBackend(folder_.get(), path_), folder_.get());
   }
 
   std::string ReadStart(const std::filesystem::path& file, std::size_t limit) override {

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "cli/cards/card_folder.h"
-#include "cli/system/interruption.h"
 #include "cli/system/paths.h"
 #include "cli/system/read_start.h"
 #include "settings/atomic_write.h"
@@ -18,7 +17,7 @@ std::optional<std::string> WriteThrough(std::unique_ptr<FileBackend> files,
                                         const std::filesystem::path& file,
                                         std::u16string_view text) {
   try {
-    WriteFileAtomically(*InterruptibleFileBackend(std::move(files)), file, text);
+    WriteFileAtomically(*files, file, text);
   } catch (const ConfigFileError& error) {
     return error.what();
   }

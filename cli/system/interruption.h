@@ -13,9 +13,15 @@ namespace camtune::cli {
 // Windows). Call once, before any write.
 void RemoveTemporaryFileOnInterruption();
 
+// What InterruptibleFileBackend's folder is when inner goes by path.
+inline constexpr int kByPath = -1;
+
 // inner (the system's file backend unless a test gives another); on POSIX it
-// tells the handlers which temporary file is in the making.
+// tells the handlers which temporary file is in the making. folder is the
+// descriptor of the open folder inner works in by name (MakeFolderFileBackend),
+// and the handler then removes the file by its name there, never by a path
+// that may name another folder by then; kByPath when inner goes by path.
 std::unique_ptr<FileBackend> InterruptibleFileBackend(
-    std::unique_ptr<FileBackend> inner = MakeSystemFileBackend());
+    std::unique_ptr<FileBackend> inner = MakeSystemFileBackend(), int folder = kByPath);
 
 }  // namespace camtune::cli

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -14,16 +15,18 @@ namespace fs = std::filesystem;
 
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-// What the handler removes. A handler may only touch plain data: the path is
-// copied here, and the flag says whether it names a file of ours.
+// What the handler removes. A handler may only touch plain data: the name
+// (a path when the folder is the working one) is copied here with its
+// folder, and the flag says whether they name a file of ours.
 char pendingTemp[PATH_MAX];
+int pendingFolder = AT_FDCWD;
 volatile sig_atomic_t tempPending = 0;
 
 // Removes the temporary file, then lets the signal end the program as it
 // would have (SA_RESETHAND restored the default action; the signal is
 // delivered again once the handler returns).
 void OnEndingSignal(int signal) {
-  if (tempPending) ::unlink(pendingTemp);
+  if (tempPending) ::unlinkat(pendingFolder, pendingTemp, 0);
   ::raise(signal);
 }
 
@@ -49,14 +52,16 @@ class SignalsHeld {
 // temporary file updates what the handler removes.
 class InterruptibleBackend : public ForwardingFileBackend {
  public:
-  using ForwardingFileBackend::ForwardingFileBackend;
+  InterruptibleBackend(std::unique_ptr<FileBackend> inner, int folder)
+      : ForwardingFileBackend(std::move(inner)), folder_(folder) {}
 
   IoResult CreateNew(const fs::path& path, std::unique_ptr<NewFile>& file) override {
     const SignalsHeld held;
     IoResult error = inner().CreateNew(path, file);
-    const std::string& bytes = path.native();
+    const std::string bytes = folder_ == AT_FDCWD ? path.native() : path.filename().native();
     if (!error && bytes.size() < sizeof pendingTemp) {
       std::memcpy(pendingTemp, bytes.c_str(), bytes.size() + 1);
+      pendingFolder = folder_;
       tempPending = 1;
     }
     return error;
@@ -72,6 +77,9 @@ class InterruptibleBackend : public ForwardingFileBackend {
     inner().Remove(path);
     tempPending = 0;
   }
+
+ private:
+  int folder_;
 };
 
 }  // namespace
@@ -89,8 +97,10 @@ void RemoveTemporaryFileOnInterruption() {
   }
 }
 
-std::unique_ptr<FileBackend> InterruptibleFileBackend(std::unique_ptr<FileBackend> inner) {
-  return std::make_unique<InterruptibleBackend>(std::move(inner));
+std::unique_ptr<FileBackend> InterruptibleFileBackend(std::unique_ptr<FileBackend> inner,
+                                                      int folder) {
+  return std::make_unique<InterruptibleBackend>(std::move(inner),
+                                                folder == kByPath ? AT_FDCWD : folder);
 }
 
 }  // namespace camtune::cli

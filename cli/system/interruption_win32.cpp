@@ -6,7 +6,7 @@ namespace camtune::cli {
 
 void RemoveTemporaryFileOnInterruption() {}
 
-std::unique_ptr<FileBackend> InterruptibleFileBackend(std::unique_ptr<FileBackend> inner) {
+std::unique_ptr<FileBackend> InterruptibleFileBackend(std::unique_ptr<FileBackend> inner, int) {
   return inner;
 }
 

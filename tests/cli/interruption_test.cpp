@@ -1,5 +1,6 @@
 // Ctrl-C, a closed terminal or a kill during a slow write: the program ends as
 // the signal asks, and the card holds the old file and no temporary file.
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -44,8 +45,8 @@ class SlowFlushFile : public ForwardingNewFile {
 
 class SlowFlushBackend : public ForwardingFileBackend {
  public:
-  explicit SlowFlushBackend(int began)
-      : ForwardingFileBackend(MakeSystemFileBackend()), began_(began) {}
+  explicit SlowFlushBackend(int began, std::unique_ptr<FileBackend> inner = MakeSystemFileBackend())
+      : ForwardingFileBackend(std::move(inner)), began_(began) {}
   IoResult CreateNew(const SystemPath& path, std::unique_ptr<NewFile>& file) override {
     std::unique_ptr<NewFile> real;
     if (IoResult error = inner().CreateNew(path, real)) return error;
@@ -98,6 +99,54 @@ TEST(Interruption, EndingSignalRemovesTheTemporaryFileAndEndsTheProgram) {
     EXPECT_EQ(testutil::Snapshot(folder.path()),
               (testutil::FolderSnapshot{{"KVXconfig.bin", kOldBytes}}));
   }
+}
+
+// A card written through its open folder: while it is written, its place
+// comes to name another folder (a card swapped, a lazy unmount), whose own
+// temporary file of that name belongs to another write. The handler removes
+// the file it made, in the folder it made it in, and nothing at the place.
+[[noreturn]] void WriteInOpenFolderInChild(const fs::path& place, int began) {
+  ::signal(SIGTERM, SIG_DFL);
+  RemoveTemporaryFileOnInterruption();
+  const UniqueFd folder(::open(place.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  try {
+    auto files =
+        std::make_unique<SlowFlushBackend>(began, MakeFolderFileBackend(folder.get(), place));
+    WriteFileAtomically(*InterruptibleFileBackend(std::move(files), folder.get()),
+                        place / "KVXconfig.bin", u"20240305070809\n0\n4\n0\n0\n1\n0\n0\n");
+  } catch (...) {
+  }
+  ::_exit(0);
+}
+
+TEST(Interruption, RemovesTheTemporaryFileInTheFolderItWasMadeInNotByItsPath) {
+  const testutil::ScratchFolder scratch;
+  const fs::path place = scratch / "card";
+  const fs::path moved = scratch / "pulled";
+  fs::create_directory(place);
+  testutil::WriteBytes(place / "KVXconfig.bin", kOldBytes);
+  int began[2];
+  ASSERT_EQ(::pipe(began), 0);
+  const UniqueFd beganRead(began[0]), beganWrite(began[1]);
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) WriteInOpenFolderInChild(place, began[1]);
+  const bool flushing = WaitForByte(began[0]);
+  if (flushing) {
+    fs::rename(place, moved);
+    fs::create_directory(place);
+    testutil::WriteBytes(place / "KVXCFG~1.TMP", "another write's\n");
+  }
+  ::kill(child, flushing ? SIGTERM : SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+
+  ASSERT_TRUE(flushing) << "the write never reached its flush";
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+  EXPECT_EQ(testutil::Snapshot(moved), (testutil::FolderSnapshot{{"KVXconfig.bin", kOldBytes}}));
+  EXPECT_EQ(testutil::Snapshot(place),
+            (testutil::FolderSnapshot{{"KVXCFG~1.TMP", "another write's\n"}}));
 }
 
 // While watch follows the volumes it takes the ending signals itself, between

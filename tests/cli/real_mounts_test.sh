@@ -459,6 +459,33 @@ expect_written b
 expect_written c
 for name in a b c; do unmount_card $name; done
 
+echo "== write --all ended by a signal mid-write, its card swapped at its place meanwhile"
+# The write's temporary file goes with the pulled card; the other card now at
+# that place keeps its own file of the same name (another write's, say).
+# SIGTERM, as a script's background job ignores SIGINT (and so then do we).
+with_shim fsync
+mount_card a
+env "${watch_env[@]}" "$cli" write --all --set-clock NO >"$scratch/out" 2>"$scratch/err" &
+writer_pid=$!
+if wait_held; then
+  umount -l "$scratch/mnt/a" || fail "umount -l"
+  mount_at b "$scratch/mnt/a"
+  printf "another write's\n" >"$scratch/mnt/a/KVXCFG~1.TMP"
+  kill -TERM "$writer_pid"
+fi
+wait_exit "$writer_pid"
+status=$?
+watch_env=()
+[ $status = 143 ] || fail "write --all after SIGTERM: status $status: $(cat "$scratch/err")"
+[ "$(cat "$scratch/mnt/a/KVXCFG~1.TMP" 2>/dev/null)" = "another write's" ] ||
+  fail "the card swapped in lost its own KVXCFG~1.TMP"
+rm -f "$scratch/mnt/a/KVXCFG~1.TMP"
+umount "$scratch/mnt/a"  # b
+mount_card a
+expect_no_temporary a
+expect_untouched a
+unmount_card a
+
 echo "== a mount point with a line feed and ESC in its name is one line, escaped"
 make_card odd removable
 odd="$scratch/mnt/a"$'\n'"Verified /x"$'\e'"[2J"
